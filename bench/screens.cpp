@@ -1,95 +1,130 @@
-// Opening every screen from its button, the eso road's hand-off and printing
-// the calculator, each beside a blank baseline run through the same steps.
+// Opening every screen from its button, beside the same .ui made into a
+// window by uic's setupUi alone.
 //
 // A screen open is timed from the press of the button that opens it (on the
-// screen a surgeon opens it from) until its window is exposed and its first
-// paint is done; the new screen is then closed and destroyed outside the
-// timing, so the next open builds it afresh. Its baseline is a blank
-// top-level QWidget of the same size with as many child widgets.
+// screen a surgeon opens it from) until its window is exposed and painted.
+// The screen is then closed and destroyed outside the timing, so the next
+// open builds it afresh.
 //
-// The eso road is timed from "GoTo Squint Calculator" on a finished work-up
-// until the calculator, planned by the hand-off, is painted; its baseline is
-// the calculator's blank window.
+// Its baseline is the screen's own form: a QWidget given the generated
+// setupUi of the same .ui file, then the texts the screen shows once open
+// (the terms, the guidelines, the credit line, a date, a drop-down's list),
+// the same controls hidden and the same window size, then shown and painted
+// the same way. What the baseline lacks is what Ocuvance adds: the frame
+// (banner, side strips, credit line), the colours, the millimetre places,
+// the eye-column headings, the reactions connected, and the navigator.
 //
-// Printing is timed from making the printer to the PDF file written, the
-// page drawn as the application draws it. Its baseline prints a blank widget
-// of the same size through the same steps.
-
-#include <benchmark/benchmark.h>
+// Rounds are interleaved in one process, Ocuvance and its baseline in
+// turn, the first of the pair alternating; the figure is the median of the
+// rounds.
+//
+// Two costs being worked on elsewhere are measured on their own: asking
+// CUPS for the printers, which opening the print screen does, and the
+// completers the calculator's eight editable dose drop-downs make.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <QWidget>
-#include <chrono>
+#include <cstdlib>
 #include <memory>
-#include <string>
+#include <vector>
 
 #include "exposed.h"
-#include "print/windowpage.h"
+#include "look.h"
+#include "screenregistry.h"
 #include "shell/controls.h"
 #include "shell/navigator.h"
-#include "screenregistry.h"
+#include "stats.h"
+#include "ui_about.h"
+#include "ui_aca.h"
+#include "ui_avpatterns.h"
+#include "ui_brown.h"
+#include "ui_drs.h"
+#include "ui_dvd.h"
+#include "ui_esoworkup.h"
+#include "ui_exoworkup.h"
+#include "ui_guidelines.h"
+#include "ui_knappclassification.h"
+#include "ui_movements.h"
+#include "ui_paralyticmenu.h"
+#include "ui_paralyticworkup.h"
+#include "ui_printscreen.h"
+#include "ui_sixthnervemanagement.h"
+#include "ui_squint.h"
+#include "ui_superiorobliquemanagement.h"
+#include "ui_switchboard.h"
+#include "ui_terms.h"
+#include "ui_thirdnervemanagement.h"
+#include "ui_threesteptest.h"
+#include "ui_welcome.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr int kOpenRepeats = 25;
-constexpr int kPrintRepeats = 15;
+using bench::Clock;
+using bench::msSince;
 
-// Where a surgeon opens each screen from. The welcome screen has no button:
-// the run opens it. The calculator is opened by the eso road below.
-struct Opener {
-    const char* screen;
-    const char* from;
-    const char* button;
-};
-constexpr Opener kOpeners[] = {
-    {"Form_PD", nullptr, nullptr},
-    {"Terms", "Form_PD", "Command1"},
-    {"SBoard", "Terms", "Command1"},
-    {"Esotropia", "SBoard", "Command1"},
-    {"Exotropia", "SBoard", "Command2"},
-    {"SB_Manage", "SBoard", "Command9"},
-    {"Brown", "SBoard", "Command10"},
-    {"Form_AVP", "SBoard", "Command7"},
-    {"Parks", "SBoard", "Command6"},
-    {"ACA", "SBoard", "Command8"},
-    {"Knapp", "SBoard", "Command11"},
-    {"Mov", "SBoard", "Command3"},
-    {"AbtAuthor", "SBoard", "Command5"},
-    {"Paralytic", "SB_Manage", "Command6"},
-    {"Third_man", "SB_Manage", "Command1"},
-    {"SQman", "SB_Manage", "Command2"},
-    {"Sixth_man", "SB_Manage", "Command3"},
-    {"Inst_Eso", "Esotropia", "Command6"},
-    {"DVD", "Esotropia", "Command9"},
-    {"Print_01", "Esotropia", "Command3"},
-    {"Inst_Exo", "Exotropia", "Command5"},
-    {"DRS", "Brown", "Command6"},
-};
+constexpr double kOpenRatio = 1.5;
+constexpr double kMeanRatio = 1.15;
 
 ocu::Navigator& screens() { return ocu::Navigator::instance(); }
+
+template <class Form>
+QWidget* bareForm() {
+    auto* window = new QWidget;
+    Form form;
+    form.setupUi(window);
+    return window;
+}
+
+void finishEsoWorkup();
+
+// Each screen, where a surgeon opens it from, and its form. The welcome
+// screen has no button: the run opens it. The calculator is opened by "GoTo
+// Squint Calculator" on a finished eso work-up.
+struct Screen {
+    const char* name;
+    const char* from;
+    const char* button;
+    QWidget* (*form)();
+    void (*prepare)() = nullptr;  // makes the screen the button is on ready, instead of only opening it
+};
+const Screen kScreens[] = {
+    {"Form_PD", nullptr, nullptr, bareForm<Ui::Welcome>},
+    {"Terms", "Form_PD", "Command1", bareForm<Ui::Terms>},
+    {"SBoard", "Terms", "Command1", bareForm<Ui::Switchboard>},
+    {"Esotropia", "SBoard", "Command1", bareForm<Ui::EsoWorkup>},
+    {"Exotropia", "SBoard", "Command2", bareForm<Ui::ExoWorkup>},
+    {"SB_Manage", "SBoard", "Command9", bareForm<Ui::ParalyticMenu>},
+    {"Brown", "SBoard", "Command10", bareForm<Ui::Brown>},
+    {"Form_AVP", "SBoard", "Command7", bareForm<Ui::AvPatterns>},
+    {"Parks", "SBoard", "Command6", bareForm<Ui::ThreeStepTest>},
+    {"ACA", "SBoard", "Command8", bareForm<Ui::Aca>},
+    {"Knapp", "SBoard", "Command11", bareForm<Ui::KnappClassification>},
+    {"Mov", "SBoard", "Command3", bareForm<Ui::Movements>},
+    {"AbtAuthor", "SBoard", "Command5", bareForm<Ui::About>},
+    {"Paralytic", "SB_Manage", "Command6", bareForm<Ui::ParalyticWorkup>},
+    {"Third_man", "SB_Manage", "Command1", bareForm<Ui::ThirdNerveManagement>},
+    {"SQman", "SB_Manage", "Command2", bareForm<Ui::SuperiorObliqueManagement>},
+    {"Sixth_man", "SB_Manage", "Command3", bareForm<Ui::SixthNerveManagement>},
+    {"Inst_Eso", "Esotropia", "Command6", bareForm<Ui::Guidelines>},
+    {"DVD", "Esotropia", "Command9", bareForm<Ui::DVD>},
+    {"Print_01", "Esotropia", "Command3", bareForm<Ui::PrintScreen>},
+    {"Inst_Exo", "Exotropia", "Command5", bareForm<Ui::Guidelines>},
+    {"DRS", "Brown", "Command6", bareForm<Ui::DRS>},
+    {"Squint", "Esotropia", "Command4", bareForm<Ui::Squint>, finishEsoWorkup},
+};
+constexpr int kScreenCount = int(std::size(kScreens));
 
 void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
-// Shown, exposed and painted: what a user would see.
-void waitUntilPainted(QWidget* window) {
-    waitUntilExposed(window);
-    QCoreApplication::processEvents();
-}
-
-// Closes every screen that was not open before. A screen an open closed or
-// hid (the one it came from) is not brought back here: the next open shows
-// it again before its press.
+// Closes every screen that was not open before.
 void restore(const QStringList& before) {
     for (const QString& name : screens().openScreens()) {
         if (!before.contains(name)) screens().close(name);
@@ -105,32 +140,6 @@ T* control(const char* screen, const char* name) {
     return found;
 }
 
-// Opens the screen the button is on, as it stands before the press.
-void showOpener(const Opener& opener) {
-    if (opener.from == nullptr) return;
-    waitUntilPainted(screens().open(QLatin1String(opener.from)));
-}
-
-// The screen comes up: from its button, or as the run opens the first one.
-QWidget* openFrom(const Opener& opener) {
-    if (opener.from == nullptr) return screens().open(QLatin1String(opener.screen));
-    ocu::press(control<QPushButton>(opener.from, opener.button));
-    return screens().find(QLatin1String(opener.screen));
-}
-
-void openScreen(benchmark::State& state, const Opener& opener) {
-    const QStringList before = screens().openScreens();
-    for (auto _ : state) {
-        showOpener(opener);
-        const QStringList shown = screens().openScreens();
-        const auto start = Clock::now();
-        waitUntilPainted(openFrom(opener));
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        restore(shown);
-    }
-    restore(before);
-}
-
 // A finished eso work-up: patient, onset, fixation, deviations, Enter, the
 // oblique answer and the first surgical option, as the road test fills it.
 void finishEsoWorkup() {
@@ -143,116 +152,157 @@ void finishEsoWorkup() {
     for (const char* option : {"Option4", "Option1"}) ocu::select(control<QRadioButton>("Esotropia", option));
     ocu::press(control<QPushButton>("Esotropia", "Command2"));
     for (const char* option : {"Option8", "Option12"}) ocu::select(control<QRadioButton>("Esotropia", option));
+    waitUntilPainted(screens().find(QStringLiteral("Esotropia")));
 }
 
-void esoRoad(benchmark::State& state) {
-    finishEsoWorkup();
+// The screen the button is on, as it stands before the press.
+void prepareOpener(const Screen& screen) {
+    if (screen.prepare != nullptr) {
+        screen.prepare();
+    } else if (screen.from != nullptr) {
+        waitUntilPainted(screens().open(QLatin1String(screen.from)));
+    }
+}
+
+// What Ocuvance's open leaves as it was: the screen's look, and whether the
+// screen it was opened from is still shown.
+struct Outcome {
+    bench::Look look;
+    bool openerHidden = false;
+};
+
+// Ocuvance: the press, until the screen is painted. Takes down what the open
+// left when asked.
+double openScreen(const Screen& screen, Outcome* outcome = nullptr) {
     const QStringList before = screens().openScreens();
-    for (auto _ : state) {
-        waitUntilPainted(screens().open(QStringLiteral("Esotropia")));
-        const auto start = Clock::now();
-        ocu::press(control<QPushButton>("Esotropia", "Command4"));
-        waitUntilPainted(screens().find(QStringLiteral("Squint")));
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        restore(before);
+    prepareOpener(screen);
+    const auto start = Clock::now();
+    QWidget* opened = nullptr;
+    if (screen.from == nullptr) {
+        opened = screens().open(QLatin1String(screen.name));
+    } else {
+        ocu::press(control<QPushButton>(screen.from, screen.button));
+        opened = screens().find(QLatin1String(screen.name));
     }
-    screens().close(QStringLiteral("Esotropia"));
-    flushDeletes();
-}
-
-void openBlank(benchmark::State& state, int children, QSize size) {
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        auto window = std::make_unique<QWidget>();
-        window->resize(size);
-        for (int i = 0; i < children; ++i) new QWidget(window.get());
-        window->show();
-        waitUntilPainted(window.get());
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        window.reset();
-        flushDeletes();
+    if (opened == nullptr) qFatal("%s did not open", screen.name);
+    waitUntilPainted(opened);
+    const double ms = msSince(start);
+    if (outcome != nullptr) {
+        outcome->look = bench::lookOf(opened);
+        const QWidget* opener = screen.from != nullptr ? screens().find(QLatin1String(screen.from)) : nullptr;
+        outcome->openerHidden = screen.from != nullptr && (opener == nullptr || !opener->isVisible());
     }
-}
-
-// One page to a high-resolution PDF, the window placed and drawn as the
-// application prints it.
-void printWidget(QWidget* widget, const QString& file) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    const auto placement = ocu::placeWindow(widget, printer.pageLayout(), printer.resolution());
-    if (!placement) qFatal("%s does not fit on a page", qPrintable(widget->objectName()));
-    printer.setPageOrientation(placement->landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPainter painter(&printer);
-    ocu::paintWindow(painter, widget, *placement);
-}
-
-void print(benchmark::State& state, QWidget* widget, const QString& file) {
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        printWidget(widget, file);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-}
-
-// The size and the number of child widgets of a screen as it opens.
-std::pair<QSize, int> measureOf(const char* name) {
-    const QStringList before = screens().openScreens();
-    QWidget* screen = screens().open(QLatin1String(name));
-    waitUntilPainted(screen);
-    const auto result = std::make_pair(screen->size(), int(screen->findChildren<QWidget*>().size()));
     restore(before);
-    return result;
+    return ms;
 }
 
-template <class Body>
-void registerTimed(const std::string& name, int repeats, Body body) {
-    benchmark::RegisterBenchmark(name.c_str(), body)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(repeats)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMillisecond);
+// The baseline: the form made, dressed as the screen looks, shown and painted,
+// from the same screen as Ocuvance opens it, which is hidden when Ocuvance's
+// open hides or closes it.
+double openForm(const Screen& screen, const Outcome& outcome) {
+    const QStringList before = screens().openScreens();
+    prepareOpener(screen);
+    const auto start = Clock::now();
+    std::unique_ptr<QWidget> window(screen.form());
+    bench::dress(window.get(), outcome.look);
+    window->show();
+    if (outcome.openerHidden) screens().find(QLatin1String(screen.from))->hide();
+    waitUntilPainted(window.get());
+    const double ms = msSince(start);
+    window.reset();
+    restore(before);
+    return ms;
 }
 
-void registerBlank(const char* name) {
-    const auto [size, children] = measureOf(name);
-    registerTimed(std::string("blank/") + name, kOpenRepeats,
-                  [size, children](benchmark::State& s) { openBlank(s, children, size); });
+// What opening the print screen asks of CUPS each time it opens.
+double askForPrinters() {
+    const auto start = Clock::now();
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    const double ms = msSince(start);
+    (void)printers;
+    return ms;
+}
+
+// The completers of eight editable drop-downs, made as QComboBox makes one
+// for its line edit, then dropped as the calculator drops them.
+double makeCompleters(QWidget* window) {
+    std::vector<QComboBox*> boxes;
+    for (int i = 0; i < 8; ++i) {
+        auto* box = new QComboBox(window);
+        box->addItems({QStringLiteral("0.0 mm"), QStringLiteral("4.0 mm"), QStringLiteral("4.5 mm"),
+                       QStringLiteral("5.0 mm"), QStringLiteral("5.5 mm"), QStringLiteral("6.0 mm")});
+        box->setLineEdit(new QLineEdit(box));
+        box->setCompleter(nullptr);
+        boxes.push_back(box);
+    }
+    const auto start = Clock::now();
+    for (QComboBox* box : boxes) {
+        auto* completer = new QCompleter(box->model(), box->lineEdit());
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::InlineCompletion);
+        box->setCompleter(completer);
+        box->setCompleter(nullptr);
+    }
+    const double ms = msSince(start);
+    for (QComboBox* box : boxes) delete box;
+    return ms;
+}
+
+int rounds() {
+    const char* asked = std::getenv("BENCH_ROUNDS");
+    return asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 25;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     ocu::registerAllScreens();
 
-    for (const Opener& opener : kOpeners) {
-        registerTimed(std::string("open/") + opener.screen, kOpenRepeats,
-                      [&opener](benchmark::State& s) { openScreen(s, opener); });
-        registerBlank(opener.screen);
+    // One open of each, untimed: caches filled for both alike, what the
+    // opens leave taken down.
+    std::vector<Outcome> outcomes(kScreenCount);
+    for (int i = 0; i < kScreenCount; ++i) {
+        openScreen(kScreens[i], &outcomes[i]);
+        openForm(kScreens[i], outcomes[i]);
     }
-    registerTimed("road/Squint", kOpenRepeats, esoRoad);
-    registerBlank("Squint");
 
-    QTemporaryDir out;
-    registerTimed("print/Squint", kPrintRepeats, [&](benchmark::State& s) {
-        QWidget* screen = screens().open(QStringLiteral("Squint"));
-        waitUntilPainted(screen);
-        print(s, screen, out.filePath(QStringLiteral("screen.pdf")));
-        screens().close(QStringLiteral("Squint"));
-        flushDeletes();
-    });
-    registerTimed("printblank/Squint", kPrintRepeats, [&](benchmark::State& s) {
-        QWidget blank;
-        blank.resize(measureOf("Squint").first);
-        blank.show();
-        waitUntilPainted(&blank);
-        print(s, &blank, out.filePath(QStringLiteral("blank.pdf")));
-    });
+    std::vector<std::vector<double>> ocuvance(kScreenCount), forms(kScreenCount);
+    std::vector<double> printerQueries, completers;
+    QWidget completerParent;
+    for (int round = 0; round < rounds(); ++round) {
+        for (int i = 0; i < kScreenCount; ++i) {
+            if (round % 2 == 0) {
+                ocuvance[i].push_back(openScreen(kScreens[i]));
+                forms[i].push_back(openForm(kScreens[i], outcomes[i]));
+            } else {
+                forms[i].push_back(openForm(kScreens[i], outcomes[i]));
+                ocuvance[i].push_back(openScreen(kScreens[i]));
+            }
+        }
+        printerQueries.push_back(askForPrinters());
+        completers.push_back(makeCompleters(&completerParent));
+    }
 
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    std::vector<double> ratios;
+    int worst = 0;
+    for (int i = 0; i < kScreenCount; ++i) {
+        const double base = bench::median(forms[i]);
+        const double ours = bench::median(ocuvance[i]);
+        ratios.push_back(ours / base);
+        if (ratios[i] > ratios[worst]) worst = i;
+        bench::row(std::string("open `") + kScreens[i].name + "`", "its form by setupUi", bench::ms(base),
+                   "Ocuvance", bench::ms(ours), bench::ratio(ratios[i], ratios[i] <= kOpenRatio));
+    }
+    const double mean = bench::geometricMean(ratios);
+    bench::row("open, geometric mean of the 23 ratios", "", "", "", "", bench::ratio(mean, mean <= kMeanRatio));
+    bench::row(std::string("open, worst ratio (`") + kScreens[worst].name + "`)", "", "", "", "",
+               bench::ratio(ratios[worst], ratios[worst] <= kOpenRatio));
+    const int printers = int(QPrinterInfo::availablePrinterNames().size());
+    bench::row("asking CUPS for the printers (each open of `Print_01`; queues installed: " +
+                   std::to_string(printers) + ")",
+               "", "", "Qt's CUPS query", bench::ms(bench::median(printerQueries)), "measured only");
+    bench::row("the dose drop-downs' eight completers (each open of `Squint`)", "", "", "made and dropped",
+               bench::ms(bench::median(completers)), "measured only");
     return 0;
 }

@@ -257,16 +257,18 @@ void checkResults(const std::string& what) {
 }
 
 // Choosing a dose from the open drop-down list: its item clicked, until the
-// list is gone and the calculator repainted with the new dose.
+// list is gone and the calculator repainted with the new dose. The list is
+// opened by a click on the box; a second click sooner than a double click
+// would be taken for the same one, so the item is clicked after that.
 void chooseDose(const std::string& what) {
     QComboBox* dose = calculatorWithDoses();
     QAbstractItemView* list = dose->view();
     std::vector<double> samples;
     samples.reserve(std::size_t(clicks()));
     for (int i = 0; i < clicks(); ++i) {
-        QWidget* line = dose->lineEdit();
-        QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, centreOf(line));
+        QTest::mouseClick(dose, Qt::LeftButton, Qt::NoModifier, centreOf(dose));
         waitUntilPainted(list->window());
+        QTest::qWait(QApplication::doubleClickInterval() + 10);
         const int item = 2 + i % 2;
         const QRect where = list->visualRect(list->model()->index(item, 0));
         samples.push_back(click(list->viewport(), where.center(), [list] {

@@ -18,13 +18,10 @@
 // turn, the first of the pair alternating; each figure is the median of the
 // rounds, the ratio the median of the rounds' ratios.
 //
-// Two costs being worked on elsewhere are measured on their own: asking
-// CUPS for the printers, which opening the print screen does, and the
-// completers the calculator's eight editable dose drop-downs make.
+// Asking CUPS for the printers, which opening the print screen does, is
+// measured on its own.
 
 #include <QApplication>
-#include <QComboBox>
-#include <QCompleter>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -225,31 +222,6 @@ double askForPrinters() {
     return ms;
 }
 
-// The completers of eight editable drop-downs, made as QComboBox makes one
-// for its line edit, then dropped as the calculator drops them.
-double makeCompleters(QWidget* window) {
-    std::vector<QComboBox*> boxes;
-    for (int i = 0; i < 8; ++i) {
-        auto* box = new QComboBox(window);
-        box->addItems({QStringLiteral("0.0 mm"), QStringLiteral("4.0 mm"), QStringLiteral("4.5 mm"),
-                       QStringLiteral("5.0 mm"), QStringLiteral("5.5 mm"), QStringLiteral("6.0 mm")});
-        box->setLineEdit(new QLineEdit(box));
-        box->setCompleter(nullptr);
-        boxes.push_back(box);
-    }
-    const auto start = Clock::now();
-    for (QComboBox* box : boxes) {
-        auto* completer = new QCompleter(box->model(), box->lineEdit());
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        completer->setCompletionMode(QCompleter::InlineCompletion);
-        box->setCompleter(completer);
-        box->setCompleter(nullptr);
-    }
-    const double ms = msSince(start);
-    for (QComboBox* box : boxes) delete box;
-    return ms;
-}
-
 int rounds() {
     const char* asked = std::getenv("BENCH_ROUNDS");
     return asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 41;
@@ -270,8 +242,7 @@ int main(int argc, char* argv[]) {
     }
 
     std::vector<std::vector<double>> ocuvance(kScreenCount), forms(kScreenCount);
-    std::vector<double> printerQueries, completers;
-    QWidget completerParent;
+    std::vector<double> printerQueries;
     for (int round = 0; round < rounds(); ++round) {
         for (int i = 0; i < kScreenCount; ++i) {
             if (round % 2 == 0) {
@@ -283,7 +254,6 @@ int main(int argc, char* argv[]) {
             }
         }
         printerQueries.push_back(askForPrinters());
-        completers.push_back(makeCompleters(&completerParent));
     }
 
     // A screen's ratio is the median of its rounds' ratios: each round's pair
@@ -309,7 +279,5 @@ int main(int argc, char* argv[]) {
     bench::row(
         "asking CUPS for the printers (each open of `Print_01`; queues installed: " + std::to_string(printers) + ")",
         "", "", "Qt's CUPS query", bench::ms(bench::median(printerQueries)), "measured only");
-    bench::row("the dose drop-downs' eight completers (each open of `Squint`)", "", "", "made and dropped",
-               bench::ms(bench::median(completers)), "measured only");
     return 0;
 }

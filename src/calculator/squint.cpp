@@ -202,13 +202,13 @@ void Squint::connectDoseBoxes() {
         for (int i = 0; i < calc::itemCount(box); ++i) combo->addItem(toQString(calc::item(box, i)));
         // The user picks from the list; only the program writes other texts ("0").
         makeChoiceOnly(combo);
-        combo->setCurrentIndex(-1);
+        showText(combo, QString());
         onFocusOut(combo, [this, box] { onDoseBoxLeft(box); });
     }
 }
 
 void Squint::onDoseBoxLeft(DoseBox box) {
-    const auto pd = calc::doseResponse(box, doseBox(box)->currentText().toStdString());
+    const auto pd = calc::doseResponse(box, shownText(doseBox(box)).toStdString());
     if (pd) cell(box)->setText(toQString(*pd));
 }
 
@@ -229,7 +229,7 @@ void Squint::onProcedureClicked(Procedure procedure) {
 void Squint::onReplanClicked() {
     for (DoseBox box : calc::kReplanOrder) {
         QComboBox* combo = doseBox(box);
-        combo->setEditText(QStringLiteral("0"));
+        showText(combo, QStringLiteral("0"));
         setBackground(combo, kWhite);
     }
     for (DoseBox box : kAllBoxes) cell(box)->clear();

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "calculator/squint.h"
+#include "shell/boxes.h"
 #include "shell/navigator.h"
 #include "ui_squint.h"
 
@@ -41,7 +42,7 @@ record::Record Squint::planRecord() const {
     record::Plan plan;
     plan.side = selectedSide();
     for (int i = 0; i < calc::kDoseBoxCount; ++i) {
-        plan.doses[static_cast<std::size_t>(i)] = doseBox(static_cast<calc::DoseBox>(i))->currentText().toStdString();
+        plan.doses[static_cast<std::size_t>(i)] = shownText(doseBox(static_cast<calc::DoseBox>(i))).toStdString();
     }
     plan.deviation = ui->Text1->text().toStdString();
     plan.procedure = ui->Text11->text().toStdString();

@@ -1,47 +1,116 @@
 #include "shell/boxes.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 
 namespace ocu {
 namespace {
 
-class OpensOnClick : public QObject {
+// A drop-down drawn as Qt draws an editable one: a field filled with the
+// box's Base colour beside the arrow button, its text where a text line in
+// that field would put it, and its list dropped below the box. Drawn as a
+// button, a drop-down would shade the colour it is given; made editable, it
+// would carry a text line, a completer and a list built before anyone opens
+// it, for a text nobody may type.
+class FieldLook : public QProxyStyle {
 public:
-    explicit OpensOnClick(QComboBox* box) : QObject(box), box_(box) { box->lineEdit()->installEventFilter(this); }
+    FieldLook() : QProxyStyle(QApplication::style()->name()) {}
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            // The text cannot be changed, so it is not selected either.
-            if (box_->isEnabled()) box_->setFocus(Qt::MouseFocusReason);
-            return true;
-        case QEvent::MouseButtonRelease:
-            // Opened on the release, so that the release of the same click
-            // does not land on the list and choose an item at once.
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && box_->isEnabled()) box_->showPopup();
-            return true;
-        default: return QObject::eventFilter(watched, event);
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            const QStyleOptionComboBox field = asField(*box);
+            QProxyStyle::drawComplexControl(control, &field, painter, widget);
+            return;
         }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            const QStyleOptionComboBox field = asField(*box);
+            return QProxyStyle::subControlRect(control, &field, part, widget);
+        }
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+
+    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option, const QPoint& at,
+                                     const QWidget* widget) const override {
+        if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            const QStyleOptionComboBox field = asField(*box);
+            return QProxyStyle::hitTestComplexControl(control, &field, at, widget);
+        }
+        return QProxyStyle::hitTestComplexControl(control, option, at, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup) return 0;  // a list below the box, not a menu over it
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    // The text as a text line draws it: in the Text colour (a text the
+    // program wrote too), two pixels in, centred as a line edit centres it.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (element != CE_ComboBoxLabel || box == nullptr) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        constexpr int kTextLineMargin = 2;
+        const QRect field = subControlRect(CC_ComboBox, box, SC_ComboBoxEditField, widget);
+        const QFontMetrics metrics = box->fontMetrics;
+        const int height = qMax(metrics.boundingRect(box->currentText).height(), metrics.height());
+        const int top = field.y() + (field.height() - height + 1) / 2;
+        painter->save();
+        painter->setClipRect(field);
+        painter->setPen(box->palette.color(QPalette::Text));
+        painter->drawText(QPoint(field.x() + kTextLineMargin, top + metrics.ascent()), box->currentText);
+        painter->restore();
     }
 
 private:
-    QComboBox* box_;
+    static QStyleOptionComboBox asField(const QStyleOptionComboBox& box) {
+        QStyleOptionComboBox field = box;
+        field.editable = true;
+        return field;
+    }
 };
+
+// One look for every such box; the application owns it.
+QStyle* fieldLook() {
+    static QPointer<FieldLook> look;
+    if (look.isNull()) {
+        look = new FieldLook;
+        look->setParent(QCoreApplication::instance());
+    }
+    return look;
+}
 
 }  // namespace
 
 void makeChoiceOnly(QComboBox* box) {
-    if (!box->isEditable()) return;
-    box->lineEdit()->setReadOnly(true);
-    // Nothing can be typed, so there is nothing to complete.
-    box->setCompleter(nullptr);
-    new OpensOnClick(box);
+    box->setEditable(false);
+    box->setStyle(fieldLook());
+    box->setPlaceholderText(QString());
+}
+
+void showText(QComboBox* box, const QString& text) {
+    const int item = box->findText(text, Qt::MatchExactly);
+    box->setPlaceholderText(item < 0 ? text : QString());
+    box->setCurrentIndex(item);
+}
+
+QString shownText(const QComboBox* box) {
+    return box->currentIndex() < 0 ? box->placeholderText() : box->currentText();
 }
 
 void showsItsStart(QLineEdit* box) {

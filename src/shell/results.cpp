@@ -19,7 +19,6 @@ void setBackground(QWidget* widget, const QColor& colour) {
         palette.setColor(QPalette::Base, colour);
         palette.setColor(QPalette::Button, colour);
         box->setPalette(palette);
-        if (QLineEdit* field = box->lineEdit()) field->setPalette(palette);
         return;
     }
     if (qobject_cast<QLineEdit*>(widget) != nullptr || qobject_cast<QPlainTextEdit*>(widget) != nullptr) {

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "calculator/rules/controlnames.h"
+#include "shell/boxes.h"
 #include "shell/controls.h"
 #include "shell/navigator.h"
 #include "support/screentest.h"
@@ -34,18 +36,14 @@ double irisLeft(QWidget* s, const char* name) { return ocu::geometryMm(s->findCh
 
 // Picks an item of the drop-down list as a user does; the box keeps the
 // focus until the user moves on.
-void choose(QWidget* s, const QString& name, const QString& item) {
-    QComboBox* combo = box(s, name);
-    click(combo);
-    const int index = combo->findText(item);
-    QVERIFY2(index >= 0, qPrintable(item));
-    combo->setCurrentIndex(index);
-}
+void choose(QWidget* s, const QString& name, const QString& item) { pickFromList(box(s, name), item); }
 
 QColor drawnBackground(QComboBox* combo) {
     const QImage drawn = combo->grab().toImage();
     // Inside the box's text area, clear of its frame and of the shown text.
-    const QRect area = combo->lineEdit()->geometry();
+    QStyleOptionComboBox box;
+    box.initFrom(combo);
+    const QRect area = combo->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, combo);
     return drawn.pixelColor(area.right() - 2, area.center().y());
 }
 
@@ -269,7 +267,7 @@ private slots:
 
         click(button(s, "Command11"));
         for (const QString& name : kBoxes) {
-            QCOMPARE(box(s, name)->currentText(), QStringLiteral("0"));
+            QCOMPARE(ocu::shownText(box(s, name)), QStringLiteral("0"));
             QCOMPARE(drawnBackground(box(s, name)), QColor(255, 255, 255));
         }
         QVERIFY(box(s, "cmbMRrec_R")->isEnabled() && !box(s, "cmbLRrec_R")->isEnabled());
@@ -509,7 +507,7 @@ private slots:
         QCOMPARE(text(s, "Text9")->text(), QStringLiteral("Sup.Oblique Posterior Tenectomy "));
         button(s, "Command11")->hide();
         ocu::press(button(s, "Command11"));  // a hidden Re-Plan still re-plans when pressed
-        QCOMPARE(box(s, "cmbMRrec_L")->currentText(), QStringLiteral("0"));
+        QCOMPARE(ocu::shownText(box(s, "cmbMRrec_L")), QStringLiteral("0"));
         ocu::press(button(s, "enter"));
         QCOMPARE(irisLeft(s, "Image3"), kRestOS - 60.0 / 7);
         QVERIFY(answerer.texts().isEmpty());

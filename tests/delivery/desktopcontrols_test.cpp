@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "shell/boxes.h"
 #include "shell/navigator.h"
 #include "shell/screenframe.h"
 #include "support/screentest.h"
@@ -181,7 +182,7 @@ private slots:
         QTest::keyClicks(dose, "9");
         QCOMPARE(dose->currentText(), dose->itemText(2));
         click(control<QPushButton>(s, "Command11"));
-        QCOMPARE(dose->currentText(), QStringLiteral("0"));
+        QCOMPARE(ocu::shownText(dose), QStringLiteral("0"));
         // A box not opened for dosing stays shut.
         auto* shut = control<QComboBox>(s, "cmbLRrec_R");
         QVERIFY(!shut->isEnabled());

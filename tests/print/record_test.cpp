@@ -121,8 +121,7 @@ QWidget* handOff(const Road& road) {
 // A dose picked from the drop-down, the box then left as a user leaves it.
 void dose(QWidget* calculator, const char* box, const char* item) {
     auto* combo = control<QComboBox>(calculator, box);
-    click(combo);
-    combo->setCurrentIndex(combo->findText(QLatin1String(item)));
+    pickFromList(combo, QLatin1String(item));
     pressTab(combo);
 }
 

@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
+#include "shell/boxes.h"
 #include "shell/results.h"
 
 Q_DECLARE_METATYPE(std::optional<ocu::Result>)
@@ -79,15 +81,18 @@ private slots:
         window.resize(200, 80);
         const QColor behind = window.palette().color(QPalette::Window);
         auto* box = new QComboBox(&window);
-        box->setEditable(true);
-        box->addItems({QStringLiteral("0"), QStringLiteral("5")});
+        box->addItems({QStringLiteral("4.0 mm"), QStringLiteral("5.0 mm")});
+        ocu::makeChoiceOnly(box);
         box->setGeometry(10, 10, 120, 26);
         ocu::setBackground(box, ocu::kDosingColour);
         for (bool enabled : {true, false}) {
             box->setEnabled(enabled);
             const QImage drawn = window.grab().toImage();
-            const QRect field = box->lineEdit()->geometry().translated(box->pos());
-            QCOMPARE(drawn.pixelColor(field.right() - 2, field.center().y()), QColor(0, 255, 0));
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const QRect field =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            QCOMPARE(drawn.pixelColor(box->pos() + QPoint(field.right() - 2, field.center().y())), QColor(0, 255, 0));
             QCOMPARE(drawn.pixelColor(box->pos()), behind);
         }
     }

@@ -1,6 +1,7 @@
 #include "support/screentest.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -64,6 +65,17 @@ void click(QWidget* widget) {
         where = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
     }
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, where);
+}
+
+void pickFromList(QComboBox* box, const QString& item) {
+    const int index = box->findText(item);
+    QVERIFY2(index >= 0, qPrintable(item));
+    click(box);
+    QTRY_VERIFY(box->view()->isVisible());
+    box->view()->setCurrentIndex(box->model()->index(index, box->modelColumn()));
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QTRY_VERIFY(!box->view()->isVisible());
+    QCOMPARE(box->currentIndex(), index);
 }
 
 void pressTab(QWidget* focused) {

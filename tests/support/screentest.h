@@ -2,6 +2,7 @@
 // What the screen tests share: finding controls by name, answering the real
 // message boxes as a user would, typing and leaving boxes, fresh screens.
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
@@ -38,6 +39,10 @@ void typeInto(QLineEdit* box, const QString& text);
 void click(QWidget* widget);
 // Leaves the focused control with Tab.
 void pressTab(QWidget* focused);
+// Opens the drop-down's list with a click on the box, then picks the item
+// in the list and confirms it with Return; the box keeps the focus until
+// the user moves on.
+void pickFromList(QComboBox* box, const QString& item);
 
 // Answers every message box the application shows with OK, keeping its
 // text. Lives for the scope of a test.

@@ -58,10 +58,7 @@ inline void typeAndLeave(QWidget* s, const char* name, const QString& value) {
 // Picks a dose from the drop-down as a user does, then leaves the box.
 inline void chooseDose(QWidget* s, const char* name, const QString& item) {
     auto* combo = control<QComboBox>(s, name);
-    click(combo);
-    const int index = combo->findText(item);
-    QVERIFY2(index >= 0, qPrintable(item));
-    combo->setCurrentIndex(index);
+    pickFromList(combo, item);
     pressTab(combo);
 }
 

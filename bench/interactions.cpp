@@ -258,8 +258,8 @@ void checkResults(const std::string& what) {
 
 // Choosing a dose from the open drop-down list: its item clicked, until the
 // list is gone and the calculator repainted with the new dose. The list is
-// opened by a click on the box; a second click sooner than a double click
-// would be taken for the same one, so the item is clicked after that.
+// opened by a click on the box and the pointer moved onto the item, as a
+// user's is (a release where the opening click was is not taken as a choice).
 void chooseDose(const std::string& what) {
     QComboBox* dose = calculatorWithDoses();
     QAbstractItemView* list = dose->view();
@@ -268,9 +268,9 @@ void chooseDose(const std::string& what) {
     for (int i = 0; i < clicks(); ++i) {
         QTest::mouseClick(dose, Qt::LeftButton, Qt::NoModifier, centreOf(dose));
         waitUntilPainted(list->window());
-        QTest::qWait(QApplication::doubleClickInterval() + 10);
         const int item = 2 + i % 2;
         const QRect where = list->visualRect(list->model()->index(item, 0));
+        QTest::mouseMove(list->viewport(), where.center());
         samples.push_back(click(list->viewport(), where.center(), [list] {
             settle();
             if (list->window()->isVisible()) qFatal("the drop-down list stayed open");

@@ -4,6 +4,7 @@
 #include "paralytic/screens.h"
 #include "print/screens.h"
 #include "restrictive/screens.h"
+#include "shell/boxes.h"
 #include "shell/navigator.h"
 #include "shell/screens.h"
 #include "tools/screens.h"
@@ -13,6 +14,7 @@
 namespace ocu {
 
 void registerAllScreens() {
+    useChoiceOnlyLook();
     Navigator& screens = Navigator::instance();
     registerShellScreens(screens);
     registerPrintScreens(screens);

@@ -4,7 +4,8 @@
 
 namespace ocu {
 
-// Every screen of the application; safe to call more than once.
+// Every screen of the application, and the style they are drawn in; safe to
+// call more than once.
 void registerAllScreens();
 
 }  // namespace ocu

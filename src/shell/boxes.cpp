@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
@@ -12,19 +11,26 @@
 namespace ocu {
 namespace {
 
-// A drop-down drawn as Qt draws an editable one: a field filled with the
-// box's Base colour beside the arrow button, its text where a text line in
-// that field would put it, and its list dropped below the box. Drawn as a
-// button, a drop-down would shade the colour it is given; made editable, it
-// would carry a text line, a completer and a list built before anyone opens
-// it, for a text nobody may type.
-class FieldLook : public QProxyStyle {
+const char* const kChoiceOnly = "ocuChoiceOnly";
+
+bool isChoiceOnly(const QWidget* widget) { return widget != nullptr && widget->property(kChoiceOnly).toBool(); }
+
+// The application's style, but for choice-only drop-downs, which it draws as
+// it draws an editable one: a field filled with the box's Base colour beside
+// the arrow button, the text where a text line in that field would put it,
+// and the list dropped below the box. Drawn as a button, a drop-down would
+// shade the colour it is given; made editable, it would carry a text line, a
+// completer and a list built before anyone opens it, for a text nobody may
+// type. The style is the application's rather than each box's own: a box
+// given a style of its own builds its list at once.
+class ChoiceOnlyLook : public QProxyStyle {
 public:
-    FieldLook() : QProxyStyle(QApplication::style()->name()) {}
+    explicit ChoiceOnlyLook(const QString& style) : QProxyStyle(style) {}
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
-        if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (box != nullptr && isChoiceOnly(widget)) {
             const QStyleOptionComboBox field = asField(*box);
             QProxyStyle::drawComplexControl(control, &field, painter, widget);
             return;
@@ -34,7 +40,8 @@ public:
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override {
-        if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (box != nullptr && isChoiceOnly(widget)) {
             const QStyleOptionComboBox field = asField(*box);
             return QProxyStyle::subControlRect(control, &field, part, widget);
         }
@@ -43,7 +50,8 @@ public:
 
     SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option, const QPoint& at,
                                      const QWidget* widget) const override {
-        if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (box != nullptr && isChoiceOnly(widget)) {
             const QStyleOptionComboBox field = asField(*box);
             return QProxyStyle::hitTestComplexControl(control, &field, at, widget);
         }
@@ -52,16 +60,17 @@ public:
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
-        if (hint == SH_ComboBox_Popup) return 0;  // a list below the box, not a menu over it
+        // A list below the box, not a menu laid over it.
+        if (hint == SH_ComboBox_Popup && isChoiceOnly(widget)) return 0;
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 
     // The text as a text line draws it: in the Text colour (a text the
-    // program wrote too), two pixels in, centred as a line edit centres it.
+    // program wrote too), two pixels in, centred as a text line centres it.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
-        if (element != CE_ComboBoxLabel || box == nullptr) {
+        if (element != CE_ComboBoxLabel || box == nullptr || !isChoiceOnly(widget)) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
@@ -85,22 +94,18 @@ private:
     }
 };
 
-// One look for every such box; the application owns it.
-QStyle* fieldLook() {
-    static QPointer<FieldLook> look;
-    if (look.isNull()) {
-        look = new FieldLook;
-        look->setParent(QCoreApplication::instance());
-    }
-    return look;
-}
-
 }  // namespace
 
+void useChoiceOnlyLook() {
+    if (dynamic_cast<ChoiceOnlyLook*>(QApplication::style()) != nullptr) return;
+    QApplication::setStyle(new ChoiceOnlyLook(QApplication::style()->name()));
+}
+
 void makeChoiceOnly(QComboBox* box) {
-    box->setEditable(false);
-    box->setStyle(fieldLook());
-    box->setPlaceholderText(QString());
+    useChoiceOnlyLook();
+    if (box->isEditable()) box->setEditable(false);
+    box->setProperty(kChoiceOnly, true);
+    box->update();
 }
 
 void showText(QComboBox* box, const QString& text) {

@@ -70,7 +70,7 @@ QImage drawnPixels(const QString& source, QSize pixels) {
     // where they were uncompressed to, and keeps them while it lives.
     auto* kept = new QByteArray(std::move(bytes));
     const auto* data = reinterpret_cast<const uchar*>(kept->constData()) + sizeof(Header);
-    const QImage image(
+    QImage image(
         data, pixels.width(), pixels.height(), pixels.width() * 4, QImage::Format_ARGB32_Premultiplied,
         [](void* held) { delete static_cast<QByteArray*>(held); }, kept);
     if (reinterpret_cast<quintptr>(data) % alignof(quint32) != 0) return image.copy();

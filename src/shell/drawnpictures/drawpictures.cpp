@@ -71,7 +71,9 @@ int main(int argc, char* argv[]) {
         }
         names << name;
     };
-    for (const auto& [source, size] : shown) {
+    for (const auto& drawing : shown) {
+        const QString& source = drawing.first;
+        const QSize size = drawing.second;
         for (const qreal scale : kScales) {
             const QSize pixels = ocu::devicePixels(size, scale);
             store(ocu::drawnPixelsName(source, pixels),

@@ -5,8 +5,11 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -47,6 +50,12 @@ void ownTabStop(QWidget* innerFrame) {
     auto* group = new QButtonGroup(innerFrame);
     for (QRadioButton* option : innerFrame->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
         group->addButton(option);
+    }
+}
+
+void keepShaped(QPlainTextEdit* box) {
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        block.layout()->setCacheEnabled(true);
     }
 }
 

@@ -12,6 +12,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace ocu {
 
@@ -31,6 +32,10 @@ void deselect(QRadioButton* option);
 void ownTabStop(QWidget* innerFrame);
 
 // --- Text of a box --------------------------------------------------------
+// For a box whose long text is fixed once it is set: its paragraphs keep the
+// glyphs their layout shaped, so that drawing them does not shape them again
+// (Qt drops them after each layout otherwise). Call once the text is set.
+void keepShaped(QPlainTextEdit* box);
 // The leading number of a box's text, read as the whole application reads it.
 double leadingNumberOf(const QLineEdit* box);
 

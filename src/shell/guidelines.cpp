@@ -1,5 +1,6 @@
 #include "shell/guidelines.h"
 
+#include "shell/controls.h"
 #include "shell/navigator.h"
 #include "shell/screenframe.h"
 #include "shell/texts.h"
@@ -23,6 +24,7 @@ Guidelines::Guidelines(const GuidelineSpec& design, QWidget* parent)
     setObjectName(design.name);
     frameScreen(this, {.caption = QStringLiteral("Ocuvance"), .title = design.title});
     ui->Text1->setPlainText(joinLines(design.lines));
+    keepShaped(ui->Text1);
     ui->Text1->setAccessibleName(design.title);
     ui->Command1->setText(design.backCaption);
     const QString name = design.name;

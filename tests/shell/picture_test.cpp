@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "print/windowpage.h"
+#include "shell/drawnpictures.h"
 #include "shell/picture.h"
 
 namespace {
@@ -51,12 +52,25 @@ private slots:
         QCOMPARE(window.grab().toImage().pixelColor(40, 16), QColor(Qt::black));
     }
 
+    void goesToPaperAsVectors_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("drawnAhead");
+        QTest::newRow("face") << QStringLiteral(":/pictures/face.svg") << QSize(360, 260) << false;
+        // The logo as the welcome screen shows it, which the build drew ahead.
+        QTest::newRow("logo drawn by the build") << QStringLiteral(":/pictures/logo.svg") << QSize(150, 150) << true;
+    }
+
     void goesToPaperAsVectors() {
+        QFETCH(QString, source);
+        QFETCH(QSize, size);
+        QFETCH(bool, drawnAhead);
+        QCOMPARE(!ocu::drawnPixels(source, size).isNull(), drawnAhead);
         QWidget window;
-        window.resize(400, 300);
+        window.resize(size + QSize(40, 40));
         auto* picture = new ocu::Picture(&window);
-        picture->setSource(QStringLiteral(":/pictures/face.svg"));
-        picture->setGeometry(20, 20, 360, 260);
+        picture->setSource(source);
+        picture->setGeometry(QRect(QPoint(20, 20), size));
         (void)window.grab();  // drawn on screen first, so a kept image exists
 
         QTemporaryDir dir;

@@ -136,7 +136,9 @@ QWidget* planned(const Road& road, const QList<std::pair<const char*, const char
 
 QWidget* printScreenFrom(QWidget* screen, const char* printButton) {
     click(control<QPushButton>(screen, printButton));
-    return shown("Print_01");
+    QWidget* print = shown("Print_01");
+    waitForPrinterList();
+    return print;
 }
 
 QString tool(const QString& program, const QStringList& arguments) {

@@ -2,9 +2,12 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
+#include <vector>
 
 #include "shell/controls.h"
 
@@ -46,6 +49,32 @@ QLabel* strip(QWidget* screen, const QString& name, const QString& text = {}) {
     return label;
 }
 
+// On a narrow screen the credit line is set in smaller type rather than cut
+// at both ends. Measuring a text lays it out, each time again; every screen
+// of a width asks the same, so each question is measured once a run.
+QFont fittedFont(const QFont& font, const QString& text, qreal room) {
+    struct Fitted {
+        QFont font;
+        QString text;
+        qreal room;
+        qreal dpi;  // of the primary screen, which font metrics are taken for
+        QFont fitted;
+    };
+    static std::vector<Fitted> known;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const qreal dpi = primary != nullptr ? primary->logicalDotsPerInchY() : 0;
+    for (const Fitted& fit : known) {
+        if (fit.room == room && fit.dpi == dpi && fit.text == text && fit.font == font) return fit.fitted;
+    }
+    constexpr qreal kSmallestPoint = 6;
+    QFont fitted = font;
+    while (QFontMetricsF(fitted).horizontalAdvance(text) > room && fitted.pointSizeF() - 0.5 >= kSmallestPoint) {
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    }
+    known.push_back({font, text, room, dpi, fitted});
+    return fitted;
+}
+
 class FrameLayout : public QObject {
 public:
     FrameLayout(QWidget* screen, QLabel* banner, QWidget* circles, QLabel* left, QLabel* right, QLabel* credit)
@@ -82,17 +111,9 @@ private:
         fitCredit(size.width());
     }
 
-    // On a narrow screen the credit line is set in smaller type rather than
-    // cut at both ends.
     void fitCredit(int width) {
-        constexpr qreal kSmallestPoint = 6;
         constexpr int kMargin = 6;
-        QFont font = creditFont_;
-        while (QFontMetricsF(font).horizontalAdvance(credit_->text()) > width - kMargin &&
-               font.pointSizeF() - 0.5 >= kSmallestPoint) {
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        }
-        credit_->setFont(font);
+        credit_->setFont(fittedFont(creditFont_, credit_->text(), width - kMargin));
     }
 
     QLabel* banner_;

@@ -206,6 +206,42 @@ private slots:
         QCOMPARE(box.x(), 166);
     }
 
+    // A form's designed millimetres are its control's until code places it:
+    // read back exactly, with the pixels set from them where the form's differ.
+    void aControlKeepsTheMillimetresItsFormDesigns() {
+        QWidget screen;
+        screen.setProperty("widthMm", 100.0);
+        screen.setProperty("heightMm", 50.0);
+        auto* atRounding = new QLabel(&screen);  // the form's pixels at the rounding, as the forms keep them
+        atRounding->setGeometry(59, 151, 17, 17);
+        atRounding->setProperty("leftMm", 15.505);
+        atRounding->setProperty("topMm", 39.987);
+        atRounding->setProperty("widthMm", 4.5);
+        atRounding->setProperty("heightMm", 4.5);
+        auto* elsewhere = new QLabel(&screen);  // pixels that disagree; only its left designed
+        elsewhere->setGeometry(0, 0, 10, 10);
+        elsewhere->setProperty("leftMm", 10.0);
+        auto* undesigned = new QLabel(&screen);
+        undesigned->setProperty("odColumn", QStringLiteral("Text1"));  // a property of its own, but no place
+        undesigned->setGeometry(5, 6, 7, 8);
+        auto* plain = new QLabel(&screen);
+        plain->setGeometry(1, 2, 3, 4);
+
+        ocu::placeAsDesigned(&screen);
+        QCOMPARE(screen.size(), QSize(378, 189));
+        QCOMPARE(ocu::geometryMm(&screen).size(), QSizeF(100, 50));
+        QCOMPARE(atRounding->geometry(), QRect(59, 151, 17, 17));
+        QCOMPARE(ocu::geometryMm(atRounding), QRectF(15.505, 39.987, 4.5, 4.5));
+        QCOMPARE(elsewhere->geometry(), QRect(38, 0, 10, 10));
+        QCOMPARE(ocu::geometryMm(elsewhere).left(), 10.0);
+        QCOMPARE(undesigned->geometry(), QRect(5, 6, 7, 8));
+        QCOMPARE(plain->geometry(), QRect(1, 2, 3, 4));
+        // Placed by code, the control keeps the new millimetres and its designed others.
+        ocu::setTopMm(atRounding, 20.0);
+        QCOMPARE(ocu::geometryMm(atRounding), QRectF(15.505, 20.0, 4.5, 4.5));
+        QCOMPARE(atRounding->y(), 76);
+    }
+
     void pressingAndSelectingFromCodeRunsTheReactionEvenWhenDisabled() {
         QWidget frame;
         auto* button = new QPushButton(&frame);

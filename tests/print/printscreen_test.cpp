@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTime>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -507,6 +508,24 @@ private slots:
         QVERIFY(!gate->gaveUp());
         QVERIFY(answerer.texts().isEmpty());
         QTRY_COMPARE(listed(control<QComboBox>(print, "cboPrinterList")), (QStringList{"Office", "Ward"}));
+    }
+
+    // The program leaves its event loop before it takes the application
+    // down: by then no query is left running into the print system.
+    void leavingTheEventLoopWaitsForTheListInFlight() {
+        const auto gate = useSlowPrinters({"Office"}, "Office");
+        const auto release = qScopeGuard([gate] { gate->release(); });
+        openScreen("Print_01");
+        QTRY_COMPARE(gate->held(), 1);
+        std::thread releaser([gate] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            gate->release();
+        });
+        const auto join = qScopeGuard([&releaser] { releaser.join(); });
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QCOMPARE(gate->held(), 0);
+        QVERIFY(!gate->gaveUp());
     }
 
 private:

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "shell/controls.h"
@@ -49,11 +50,11 @@ private:
 // A text of the frame (the banner, the credit line) reads the same on every
 // open of a screen, and laying a text out is most of what drawing the frame
 // costs. Drawn on screen, into a raster image at a whole device pixel ratio,
-// such a label draws itself as any label does; the second time a label of
-// that text, font, size and colours is drawn, it then draws itself, out of
-// that paint, into an image of the same kind, which is kept for the run, and
-// from then on such a label draws that image, pixel for pixel what it would
-// have drawn. A screen opened once keeps nothing. Anywhere else (a printed or
+// such a label draws itself as any label does; the second time a screen
+// draws a label of that text, font, size and colours, the label then draws
+// itself, out of that paint, into an image of the same kind, which is kept
+// for the run, and from then on every such label draws that image, pixel for
+// pixel what it would have drawn. A screen opened once keeps nothing. Anywhere else (a printed or
 // saved page, a recording, a fractional pixel ratio) the label draws itself.
 class KeptTextLabel : public QLabel {
 public:
@@ -78,7 +79,7 @@ protected:
                     // Counted once a label: a screen that repaints is still opened once.
                     if (!counted_) {
                         counted_ = true;
-                        if (drawnBefore(key)) keepLater(target->format(), ratio);
+                        if (drawnBefore(window()->objectName(), key)) keepLater(target->format(), ratio);
                     }
                 }
             }
@@ -119,12 +120,14 @@ private:
         }
         return nullptr;
     }
-    // Whether another label like this one has been drawn; remembers it if not.
-    static bool drawnBefore(const Key& key) {
-        static std::deque<Key> drawn;
-        if (std::find(drawn.begin(), drawn.end(), key) != drawn.end()) return true;
+    // Whether the screen has drawn a label like this one before, on an
+    // earlier open; remembers it if not.
+    static bool drawnBefore(const QString& screen, const Key& key) {
+        static std::deque<std::pair<QString, Key>> drawn;
+        const std::pair<QString, Key> label{screen, key};
+        if (std::find(drawn.begin(), drawn.end(), label) != drawn.end()) return true;
         if (drawn.size() == kMostKept) drawn.pop_front();
-        drawn.push_back(key);
+        drawn.push_back(label);
         return false;
     }
 

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTime>
-#include <QTimer>
 
 #include "print/pdfrecord.h"
 #include "print/printservice.h"
@@ -47,11 +46,15 @@ QString notPrinted(PrintOutcome outcome, const QString& printer) {
 PrintScreen::PrintScreen(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::PrintScreen>()) {
     ui->setupUi(this);
     frameScreen(this, {.caption = QStringLiteral("Print"), .title = QString()});
-    // Asking the print system for its printers can take a while: the screen
-    // is shown first and the list filled as soon as it is.
-    QTimer::singleShot(0, this, &PrintScreen::fillPrinterList);
-    connect(ui->Command1, &QPushButton::clicked, this,
-            [this] { (void)SelectPrinter(ui->cboPrinterList->currentText()); });
+    // Asking the print system for its printers can take long: the screen
+    // shows and takes input at once, and the list is filled when it comes.
+    PrintService::instance().askForPrinterList(this,
+                                               [this](const PrinterList& printers) { fillPrinterList(printers); });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] {
+        // Until the list has come the box lists nothing, so its text names
+        // no printer: nothing to ask of a print system that may be busy.
+        if (listed_) (void)SelectPrinter(ui->cboPrinterList->currentText());
+    });
     connect(ui->Command2, &QPushButton::clicked, this, &PrintScreen::printRequestedScreen);
     connect(ui->cmdSavePdf, &QPushButton::clicked, this, &PrintScreen::saveRequestedScreen);
     for (QPushButton* button : {ui->Command3, ui->Command4}) {
@@ -65,16 +68,15 @@ bool PrintScreen::SelectPrinter(const QString& deviceName) {
     return PrintService::instance().selectPrinter(deviceName);
 }
 
-void PrintScreen::fillPrinterList() {
-    const PrintService& service = PrintService::instance();
-    const QString current = service.currentPrinter();
+void PrintScreen::fillPrinterList(const PrinterList& printers) {
     int shown = -1;
-    for (const QString& name : service.installedPrinters()) {
+    for (const QString& name : printers.installed) {
         ui->cboPrinterList->addItem(name);
-        if (name == current) shown = ui->cboPrinterList->count() - 1;
+        if (name == printers.current) shown = ui->cboPrinterList->count() - 1;
     }
     // With no match the box keeps its opening text.
     ui->cboPrinterList->setCurrentIndex(shown);
+    listed_ = true;
 }
 
 QWidget* PrintScreen::requestedScreen(const QString& use) {

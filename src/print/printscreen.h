@@ -11,6 +11,8 @@ class PrintScreen;
 
 namespace ocu {
 
+struct PrinterList;
+
 // The print screen: the installed printers, the choice of the printer the
 // whole application prints on, and printing the screen that asked for it or
 // saving it as a PDF file, with its plan summary when asked for.
@@ -25,7 +27,7 @@ public:
     bool SelectPrinter(const QString& deviceName);
 
 private:
-    void fillPrinterList();
+    void fillPrinterList(const PrinterList& printers);
     // The requested screen when it is one to print and still open; when it
     // has been closed the user is told there is nothing to `use` it for.
     QWidget* requestedScreen(const QString& use);
@@ -34,6 +36,7 @@ private:
     void printRequestedScreen();
     void saveRequestedScreen();
     std::unique_ptr<Ui::PrintScreen> ui;
+    bool listed_ = false;  // the printer list has come
 };
 
 }  // namespace ocu

@@ -12,7 +12,6 @@
 #include <QTextLayout>
 #include <QVariant>
 #include <QWidget>
-#include <algorithm>
 #include <initializer_list>
 
 #include "shell/rules/messages.h"
@@ -71,14 +70,24 @@ std::optional<double> numberOrComplain(QLineEdit* box, const QString& what) {
 
 namespace {
 constexpr double kPxPerMm = 96.0 / 25.4;
-constexpr const char* kLeft = "ocuLeftMm";
-constexpr const char* kTop = "ocuTopMm";
-constexpr const char* kWidth = "ocuWidthMm";
-constexpr const char* kHeight = "ocuHeightMm";
 
-double stored(const QWidget* widget, const char* property, int px) {
-    const QVariant value = widget->property(property);
-    return value.isValid() ? value.toDouble() : pxToMm(px);
+// Where a measure of a control is kept: set by placeMm, else as the form
+// designs it.
+struct Kept {
+    const char* placed;
+    const char* designed;
+};
+constexpr Kept kLeft{"ocuLeftMm", "leftMm"};
+constexpr Kept kTop{"ocuTopMm", "topMm"};
+constexpr Kept kWidth{"ocuWidthMm", "widthMm"};
+constexpr Kept kHeight{"ocuHeightMm", "heightMm"};
+
+double stored(const QWidget* widget, Kept measure, int px) {
+    for (const char* property : {measure.placed, measure.designed}) {
+        const QVariant value = widget->property(property);
+        if (value.isValid()) return value.toDouble();
+    }
+    return pxToMm(px);
 }
 }  // namespace
 
@@ -86,14 +95,14 @@ int mmToPx(double mm) { return qRound(mm * kPxPerMm); }
 double pxToMm(int px) { return px / kPxPerMm; }
 
 void placeMm(QWidget* widget, double left, double top) {
-    widget->setProperty(kLeft, left);
-    widget->setProperty(kTop, top);
+    widget->setProperty(kLeft.placed, left);
+    widget->setProperty(kTop.placed, top);
     widget->move(mmToPx(left), mmToPx(top));
 }
 
 void placeMm(QWidget* widget, double left, double top, double width, double height) {
-    widget->setProperty(kWidth, width);
-    widget->setProperty(kHeight, height);
+    widget->setProperty(kWidth.placed, width);
+    widget->setProperty(kHeight.placed, height);
     widget->resize(mmToPx(width), mmToPx(height));
     placeMm(widget, left, top);
 }
@@ -117,29 +126,28 @@ QRectF geometryMm(const QWidget* widget) {
 }
 
 void setClientSizeMm(QWidget* screen, double width, double height) {
-    screen->setProperty(kWidth, width);
-    screen->setProperty(kHeight, height);
+    screen->setProperty(kWidth.placed, width);
+    screen->setProperty(kHeight.placed, height);
     screen->setFixedSize(mmToPx(width), mmToPx(height));
 }
 
 void placeAsDesigned(QWidget* screen) {
-    constexpr const char* kDesignedLeft = "leftMm";
-    constexpr const char* kDesignedTop = "topMm";
-    constexpr const char* kDesignedWidth = "widthMm";
-    constexpr const char* kDesignedHeight = "heightMm";
-    const auto designs = [](const QWidget* widget, std::initializer_list<const char*> properties) {
-        return std::any_of(properties.begin(), properties.end(),
-                           [widget](const char* property) { return widget->property(property).isValid(); });
-    };
-    if (designs(screen, {kDesignedWidth, kDesignedHeight})) {
-        setClientSizeMm(screen, stored(screen, kDesignedWidth, screen->width()),
-                        stored(screen, kDesignedHeight, screen->height()));
+    if (screen->property(kWidth.designed).isValid() || screen->property(kHeight.designed).isValid()) {
+        setClientSizeMm(screen, stored(screen, kWidth, screen->width()), stored(screen, kHeight, screen->height()));
     }
+    // A control's designed millimetres stay in its form's properties, where
+    // geometryMm reads them; only its pixels are set here, and only where the
+    // form's differ from them.
     for (QWidget* control : screen->findChildren<QWidget*>()) {
-        if (!designs(control, {kDesignedLeft, kDesignedTop, kDesignedWidth, kDesignedHeight})) continue;
+        // Asking a control by name for a property it lacks searches its
+        // classes' own properties first: most controls have no designed
+        // place, and no property of their own at all.
+        if (control->dynamicPropertyNames().isEmpty()) continue;
         const QRect px = control->geometry();
-        placeMm(control, stored(control, kDesignedLeft, px.x()), stored(control, kDesignedTop, px.y()),
-                stored(control, kDesignedWidth, px.width()), stored(control, kDesignedHeight, px.height()));
+        const QRect designed(mmToPx(stored(control, kLeft, px.x())), mmToPx(stored(control, kTop, px.y())),
+                             mmToPx(stored(control, kWidth, px.width())),
+                             mmToPx(stored(control, kHeight, px.height())));
+        if (designed != px) control->setGeometry(designed);
     }
 }
 

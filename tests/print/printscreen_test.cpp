@@ -2,12 +2,21 @@
 // printer chosen with Enter lasting for the run, the request, and printing
 // the requested screen or saying why nothing was printed.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 #include <QTime>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "print/printscreen.h"
 #include "print/printservice.h"
@@ -36,6 +45,110 @@ QWidget* makePrintable(const QString& name) {
 }
 
 const char* const kPrintable[] = {"Esotropia", "Exotropia", "Squint"};
+
+// Holds the printer list back, as a slow print server does, until released;
+// notes which threads asked and whether two calls into the printers were
+// ever under way at once. Gives up after a while, so that a screen that
+// waits for it fails its test instead of hanging it.
+class PrinterGate {
+public:
+    void release() {
+        const std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+    // Queries held at the gate now.
+    int held() const {
+        const std::lock_guard lock(mutex_);
+        return held_;
+    }
+    bool gaveUp() const {
+        const std::lock_guard lock(mutex_);
+        return gaveUp_;
+    }
+    int mostAtOnce() const {
+        const std::lock_guard lock(mutex_);
+        return mostAtOnce_;
+    }
+    QList<QThread*> listAskedFrom() const {
+        const std::lock_guard lock(mutex_);
+        return askedFrom_;
+    }
+
+    void enter() {
+        const std::lock_guard lock(mutex_);
+        mostAtOnce_ = std::max(mostAtOnce_, ++inside_);
+    }
+    void leave() {
+        const std::lock_guard lock(mutex_);
+        --inside_;
+    }
+    void holdList() {
+        std::unique_lock lock(mutex_);
+        askedFrom_ << QThread::currentThread();
+        ++held_;
+        if (!changed_.wait_for(lock, std::chrono::seconds(10), [this] { return open_; })) gaveUp_ = true;
+        --held_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = false;
+    bool gaveUp_ = false;
+    int held_ = 0;
+    int inside_ = 0;
+    int mostAtOnce_ = 0;
+    QList<QThread*> askedFrom_;
+};
+
+class SlowPrinters : public StandInPrinters {
+    // Brackets one call into the printers.
+    auto within() const {
+        gate_->enter();
+        return qScopeGuard([gate = gate_] { gate->leave(); });
+    }
+
+public:
+    SlowPrinters(std::shared_ptr<PrinterBench> bench, std::shared_ptr<PrinterGate> gate)
+        : StandInPrinters(std::move(bench)), gate_(std::move(gate)) {}
+    QStringList deviceNames() const override {
+        const auto inside = within();
+        gate_->holdList();
+        return StandInPrinters::deviceNames();
+    }
+    QString defaultName() const override {
+        const auto inside = within();
+        return StandInPrinters::defaultName();
+    }
+    using StandInPrinters::print;
+    ocu::PrintOutcome print(QWidget* window, const QStringList& summary, const QString& deviceName) override {
+        const auto inside = within();
+        return StandInPrinters::print(window, summary, deviceName);
+    }
+
+private:
+    std::shared_ptr<PrinterGate> gate_;
+};
+
+// Counts the paints of one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QString name) : name_(std::move(name)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    int paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->objectName() == name_) ++paints_;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString name_;
+    int paints_ = 0;
+};
 
 }  // namespace
 
@@ -92,9 +205,8 @@ private slots:
         QFETCH(int, shown);
         usePrinters(installed, defaultName);
         auto* box = control<QComboBox>(openScreen("Print_01"), "cboPrinterList");
-        QStringList listed;
-        for (int i = 0; i < box->count(); ++i) listed << box->itemText(i);
-        QCOMPARE(listed, installed);
+        waitForPrinterList();
+        QCOMPARE(listed(box), installed);
         QCOMPARE(box->currentIndex(), shown);
         if (shown < 0) {
             QCOMPARE(box->placeholderText(), QStringLiteral("Please Select Printer"));
@@ -310,6 +422,112 @@ private slots:
         QVERIFY(control<QLabel>(openScreen("Print_01"), "Label3")->text().isEmpty());
     }
 
+    // The print system may take long to answer: the screen shows, paints
+    // and takes input while the printers are asked, on another thread, and
+    // the list fills in when the answer comes.
+    void theScreenShowsAndTakesInputWhileThePrintersAreAsked() {
+        MessageAnswerer answerer;
+        const auto gate = useSlowPrinters({"Office", "Ward", "Theatre"}, "Ward");
+        const auto release = qScopeGuard([gate] { gate->release(); });
+        PaintCounter boxPaints(QStringLiteral("cboPrinterList"));
+        openScreen("Squint");
+        QWidget* print = requestPrintOf("Squint");
+        QTRY_COMPARE(gate->held(), 1);
+        QVERIFY(QTest::qWaitForWindowExposed(print));
+        QTRY_VERIFY(boxPaints.paints() > 0);
+        auto* list = control<QComboBox>(print, "cboPrinterList");
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(list->placeholderText(), QStringLiteral("Please Select Printer"));
+        // Input is taken meanwhile; Enter on the empty box asks nothing and changes nothing.
+        auto* summary = control<QCheckBox>(print, "chkPlanSummary");
+        click(summary);
+        QVERIFY(summary->isChecked());
+        click(control<QPushButton>(print, "Command1"));
+        QCOMPARE(gate->held(), 1);
+        QCOMPARE(gate->listAskedFrom().size(), 1);
+        QVERIFY(gate->listAskedFrom().first() != QThread::currentThread());
+
+        gate->release();
+        QTRY_COMPARE(listed(list), (QStringList{"Office", "Ward", "Theatre"}));
+        QCOMPARE(list->currentIndex(), 1);
+        QVERIFY(!gate->gaveUp());
+        QCOMPARE(ocu::PrintService::instance().currentPrinter(), QStringLiteral("Ward"));
+        QVERIFY(answerer.texts().isEmpty());
+    }
+
+    // A screen closed before its list comes is not touched by the answer; the
+    // next print screen gets a list of its own, once.
+    void aScreenClosedWhileThePrintersAreAskedIsLeftAlone() {
+        MessageAnswerer answerer;
+        const auto gate = useSlowPrinters({"Office", "Ward"}, "Office");
+        const auto release = qScopeGuard([gate] { gate->release(); });
+        openScreen("Squint");
+        QWidget* print = requestPrintOf("Squint");
+        QTRY_COMPARE(gate->held(), 1);
+        click(control<QPushButton>(print, "Command3"));
+        flushDeletes();
+        QVERIFY(Navigator::instance().find("Print_01") == nullptr);
+
+        print = requestPrintOf("Squint");
+        QVERIFY(print != nullptr);
+        gate->release();
+        waitForPrinterList();
+        auto* list = control<QComboBox>(print, "cboPrinterList");
+        QCOMPARE(listed(list), (QStringList{"Office", "Ward"}));
+        QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(gate->listAskedFrom().size(), 2);
+        QVERIFY(!gate->gaveUp());
+        QVERIFY(answerer.texts().isEmpty());
+        // Closed again before anything is asked of it, and the run goes on.
+        click(control<QPushButton>(print, "Command4"));
+        flushDeletes();
+        QVERIFY(Navigator::instance().find("Print_01") == nullptr);
+        QVERIFY(Navigator::instance().find("Squint") != nullptr);
+    }
+
+    // "Print" pressed before the list has come prints on the current
+    // printer, once the print system has answered the list: the two calls
+    // never run at once.
+    void printingWaitsForTheListInFlight() {
+        MessageAnswerer answerer;
+        const auto gate = useSlowPrinters({"Office", "Ward"}, "Office");
+        const auto release = qScopeGuard([gate] { gate->release(); });
+        openScreen("Squint");
+        QWidget* print = requestPrintOf("Squint");
+        QTRY_COMPARE(gate->held(), 1);
+        // Let go only once the press is under way.
+        std::thread releaser([gate] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            gate->release();
+        });
+        const auto join = qScopeGuard([&releaser] { releaser.join(); });
+        click(control<QPushButton>(print, "Command2"));
+        QCOMPARE(printers(), QStringList{"Office"});
+        QCOMPARE(gate->mostAtOnce(), 1);
+        QVERIFY(!gate->gaveUp());
+        QVERIFY(answerer.texts().isEmpty());
+        QTRY_COMPARE(listed(control<QComboBox>(print, "cboPrinterList")), (QStringList{"Office", "Ward"}));
+    }
+
+    // The program leaves its event loop before it takes the application
+    // down: by then no query is left running into the print system.
+    void leavingTheEventLoopWaitsForTheListInFlight() {
+        const auto gate = useSlowPrinters({"Office"}, "Office");
+        const auto release = qScopeGuard([gate] { gate->release(); });
+        openScreen("Print_01");
+        QTRY_COMPARE(gate->held(), 1);
+        std::thread releaser([gate] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            gate->release();
+        });
+        const auto join = qScopeGuard([&releaser] { releaser.join(); });
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QCOMPARE(gate->held(), 0);
+        QVERIFY(!gate->gaveUp());
+    }
+
 private:
     void usePrinters(const QStringList& installed, const QString& defaultName) {
         bench_ = std::make_shared<PrinterBench>();
@@ -317,12 +535,34 @@ private:
         bench_->defaultName = defaultName;
         ocu::PrintService::instance().usePrinters(std::make_unique<StandInPrinters>(bench_));
     }
-    static QWidget* openPrintFor(const QString& screen) {
+    // The print screen as a Print button shows it, its printer list on the way.
+    static QWidget* requestPrintOf(const QString& screen) {
         ocu::requestPrint(screen);
         QWidget* print = Navigator::instance().find("Print_01");
         if (print == nullptr) qFatal("the print screen did not open");
         (void)QTest::qWaitForWindowActive(print);
         return print;
+    }
+    // The same once its list has come.
+    static QWidget* openPrintFor(const QString& screen) {
+        QWidget* print = requestPrintOf(screen);
+        waitForPrinterList();
+        return print;
+    }
+    static QStringList listed(const QComboBox* box) {
+        QStringList names;
+        for (int i = 0; i < box->count(); ++i) names << box->itemText(i);
+        return names;
+    }
+    // Printers that keep the list until the test lets it go; released again
+    // at the end of the test, whatever happens.
+    std::shared_ptr<PrinterGate> useSlowPrinters(const QStringList& installed, const QString& defaultName) {
+        bench_ = std::make_shared<PrinterBench>();
+        bench_->installed = installed;
+        bench_->defaultName = defaultName;
+        auto gate = std::make_shared<PrinterGate>();
+        ocu::PrintService::instance().usePrinters(std::make_unique<SlowPrinters>(bench_, gate));
+        return gate;
     }
     QStringList printers() const {
         QStringList names;

@@ -135,7 +135,9 @@ QWidget* planned(const Road& road, const QList<std::pair<const char*, const char
 
 QWidget* printScreenFrom(QWidget* screen, const char* printButton) {
     click(control<QPushButton>(screen, printButton));
-    return shown("Print_01");
+    QWidget* print = shown("Print_01");
+    waitForPrinterList();
+    return print;
 }
 
 QString tool(const QString& program, const QStringList& arguments) {
@@ -395,6 +397,9 @@ private slots:
         // Text as text, drawings as drawings.
         const QString text = tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         for (const QString& expected : texts) QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
+        // The frame's credit line is text too, however often its screen has
+        // been opened and its drawing on screen kept.
+        QVERIFY2(text.contains(QStringLiteral("All rights reserved.")), qPrintable(text));
         if (withSummary) {
             const QString summary = tool(QStringLiteral("pdftotext"),
                                          {QStringLiteral("-f"), QStringLiteral("2"), pdf, QStringLiteral("-")});

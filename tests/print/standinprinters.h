@@ -3,7 +3,10 @@
 // default that may not be installed, printers that vanish or refuse pages.
 // Each page is drawn as the real printers draw it, onto an image: the
 // screen's page, then the plan summary's pages when there is a summary.
+// The print screen asks for the list on the print service's worker thread:
+// a test changes its bench only while no such query is in flight.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QPageLayout>
@@ -14,6 +17,7 @@
 #include <memory>
 
 #include "print/printers.h"
+#include "print/printservice.h"
 #include "print/recordpages.h"
 #include "print/windowpage.h"
 
@@ -84,6 +88,13 @@ private:
     }
     std::shared_ptr<PrinterBench> bench_;
 };
+
+// Waits, as a user waits for the list, until the print screen's printer list
+// has come: the print service's query done and its answer handed over.
+inline void waitForPrinterList() {
+    ocu::PrintService::instance().waitForQueries();
+    QCoreApplication::processEvents();
+}
 
 // The smallest rectangle holding every pixel that is not white.
 inline QRect inkedArea(const QImage& page) {

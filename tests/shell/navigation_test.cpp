@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -204,6 +205,66 @@ private slots:
         QCOMPARE(ocu::geometryMm(&box).left(), 44.009);
         QCOMPARE(ocu::geometryMm(&box).top(), 39.987);
         QCOMPARE(box.x(), 166);
+    }
+
+    // A form's designed millimetres are its control's until code places it:
+    // read back exactly, with the pixels set from them where the form's differ.
+    void aControlKeepsTheMillimetresItsFormDesigns() {
+        QWidget screen;
+        screen.setProperty("widthMm", 100.0);
+        screen.setProperty("heightMm", 50.0);
+        auto* atRounding = new QLabel(&screen);  // the form's pixels at the rounding, as the forms keep them
+        atRounding->setGeometry(59, 151, 17, 17);
+        atRounding->setProperty("leftMm", 15.505);
+        atRounding->setProperty("topMm", 39.987);
+        atRounding->setProperty("widthMm", 4.5);
+        atRounding->setProperty("heightMm", 4.5);
+        auto* elsewhere = new QLabel(&screen);  // pixels that disagree; only its left designed
+        elsewhere->setGeometry(0, 0, 10, 10);
+        elsewhere->setProperty("leftMm", 10.0);
+        auto* undesigned = new QLabel(&screen);
+        undesigned->setProperty("odColumn", QStringLiteral("Text1"));  // a property of its own, but no place
+        undesigned->setGeometry(5, 6, 7, 8);
+        auto* plain = new QLabel(&screen);
+        plain->setGeometry(1, 2, 3, 4);
+
+        ocu::placeAsDesigned(&screen);
+        QCOMPARE(screen.size(), QSize(378, 189));
+        QCOMPARE(ocu::geometryMm(&screen).size(), QSizeF(100, 50));
+        QCOMPARE(atRounding->geometry(), QRect(59, 151, 17, 17));
+        QCOMPARE(ocu::geometryMm(atRounding), QRectF(15.505, 39.987, 4.5, 4.5));
+        QCOMPARE(elsewhere->geometry(), QRect(38, 0, 10, 10));
+        QCOMPARE(ocu::geometryMm(elsewhere).left(), 10.0);
+        QCOMPARE(undesigned->geometry(), QRect(5, 6, 7, 8));
+        QCOMPARE(plain->geometry(), QRect(1, 2, 3, 4));
+        // Placed by code, the control keeps the new millimetres and its designed others.
+        ocu::setTopMm(atRounding, 20.0);
+        QCOMPARE(ocu::geometryMm(atRounding), QRectF(15.505, 20.0, 4.5, 4.5));
+        QCOMPARE(atRounding->y(), 76);
+    }
+
+    // The banner's and the credit line's text are drawn into images kept for
+    // screens opened again: the third open shows the window pixel for pixel
+    // as the first, on a wide screen and on narrow ones, and where a banner
+    // says something of its own.
+    void aScreenOpenedAgainLooksTheSame_data() {
+        QTest::addColumn<QString>("screen");
+        for (const char* name : {"SBoard", "DVD", "Print_01", "Third_man"}) QTest::newRow(name) << QString(name);
+    }
+    void aScreenOpenedAgainLooksTheSame() {
+        QFETCH(QString, screen);
+        QList<QImage> shown;
+        for (int open = 0; open < 3; ++open) {
+            QWidget* window = openScreen(qPrintable(screen));
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QCoreApplication::processEvents();  // what is drawn, and kept, after the first paint
+            shown << window->screen()->grabWindow(window->winId()).toImage();
+            closeAllScreens();
+        }
+        QVERIFY(ocu::keptFrameTexts() > 0);
+        QVERIFY(!shown[0].isNull());
+        QCOMPARE(shown[1], shown[0]);
+        QCOMPARE(shown[2], shown[0]);
     }
 
     void pressingAndSelectingFromCodeRunsTheReactionEvenWhenDisabled() {

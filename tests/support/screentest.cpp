@@ -129,6 +129,9 @@ void SaveDialogAnswerer::answer() {
         return;
     }
     dialog->selectFile(fileName_);
+    // Once the dialog has the focus in its name box, selectFile leaves that
+    // box as it is: the name is typed there, as a user types it.
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(fileName_);
     // Save, as its button does, from the dialog's own turn of the event
     // loop: a question it asks then comes while this answerer can answer.
     QMetaObject::invokeMethod(

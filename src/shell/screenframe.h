@@ -34,8 +34,4 @@ QString bannerText(const QString& title);
 // behind the screen's own controls.
 void frameScreen(QWidget* screen, const FrameSpec& design);
 
-// How many drawings of the banner's and the credit line's text are kept for
-// screens opened again.
-int keptFrameTexts();
-
 }  // namespace ocu

@@ -397,8 +397,7 @@ private slots:
         // Text as text, drawings as drawings.
         const QString text = tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         for (const QString& expected : texts) QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
-        // The frame's credit line is text too, however often its screen has
-        // been opened and its drawing on screen kept.
+        // The frame's credit line is text too.
         QVERIFY2(text.contains(QStringLiteral("All rights reserved.")), qPrintable(text));
         if (withSummary) {
             const QString summary = tool(QStringLiteral("pdftotext"),

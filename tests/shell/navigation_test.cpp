@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -241,30 +240,6 @@ private slots:
         ocu::setTopMm(atRounding, 20.0);
         QCOMPARE(ocu::geometryMm(atRounding), QRectF(15.505, 20.0, 4.5, 4.5));
         QCOMPARE(atRounding->y(), 76);
-    }
-
-    // The banner's and the credit line's text are drawn into images kept for
-    // screens opened again: the third open shows the window pixel for pixel
-    // as the first, on a wide screen and on narrow ones, and where a banner
-    // says something of its own.
-    void aScreenOpenedAgainLooksTheSame_data() {
-        QTest::addColumn<QString>("screen");
-        for (const char* name : {"SBoard", "DVD", "Print_01", "Third_man"}) QTest::newRow(name) << QString(name);
-    }
-    void aScreenOpenedAgainLooksTheSame() {
-        QFETCH(QString, screen);
-        QList<QImage> shown;
-        for (int open = 0; open < 3; ++open) {
-            QWidget* window = openScreen(qPrintable(screen));
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            QCoreApplication::processEvents();  // what is drawn, and kept, after the first paint
-            shown << window->screen()->grabWindow(window->winId()).toImage();
-            closeAllScreens();
-        }
-        QVERIFY(ocu::keptFrameTexts() > 0);
-        QVERIFY(!shown[0].isNull());
-        QCOMPARE(shown[1], shown[0]);
-        QCOMPARE(shown[2], shown[0]);
     }
 
     void pressingAndSelectingFromCodeRunsTheReactionEvenWhenDisabled() {

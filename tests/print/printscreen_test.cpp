@@ -430,9 +430,8 @@ private slots:
         const auto gate = useSlowPrinters({"Office", "Ward", "Theatre"}, "Ward");
         const auto release = qScopeGuard([gate] { gate->release(); });
         PaintCounter boxPaints(QStringLiteral("cboPrinterList"));
-        openScreen("Squint");
-        QWidget* print = requestPrintOf("Squint");
-        QTRY_COMPARE(gate->held(), 1);
+        QWidget* print = printScreenAskingThrough(gate);
+        QCOMPARE(gate->held(), 1);
         QVERIFY(QTest::qWaitForWindowExposed(print));
         QTRY_VERIFY(boxPaints.paints() > 0);
         auto* list = control<QComboBox>(print, "cboPrinterList");
@@ -462,9 +461,8 @@ private slots:
         MessageAnswerer answerer;
         const auto gate = useSlowPrinters({"Office", "Ward"}, "Office");
         const auto release = qScopeGuard([gate] { gate->release(); });
-        openScreen("Squint");
-        QWidget* print = requestPrintOf("Squint");
-        QTRY_COMPARE(gate->held(), 1);
+        QWidget* print = printScreenAskingThrough(gate);
+        QCOMPARE(gate->held(), 1);
         click(control<QPushButton>(print, "Command3"));
         flushDeletes();
         QVERIFY(Navigator::instance().find("Print_01") == nullptr);
@@ -493,15 +491,9 @@ private slots:
         MessageAnswerer answerer;
         const auto gate = useSlowPrinters({"Office", "Ward"}, "Office");
         const auto release = qScopeGuard([gate] { gate->release(); });
-        openScreen("Squint");
-        QWidget* print = requestPrintOf("Squint");
-        QTRY_COMPARE(gate->held(), 1);
-        // Let go only once the press is under way.
-        std::thread releaser([gate] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            gate->release();
-        });
-        const auto join = qScopeGuard([&releaser] { releaser.join(); });
+        QWidget* print = printScreenAskingThrough(gate);
+        QCOMPARE(gate->held(), 1);
+        const std::jthread releaser = releasedSoon(gate);
         click(control<QPushButton>(print, "Command2"));
         QCOMPARE(printers(), QStringList{"Office"});
         QCOMPARE(gate->mostAtOnce(), 1);
@@ -515,14 +507,10 @@ private slots:
     void leavingTheEventLoopWaitsForTheListInFlight() {
         const auto gate = useSlowPrinters({"Office"}, "Office");
         const auto release = qScopeGuard([gate] { gate->release(); });
-        openScreen("Print_01");
-        QTRY_COMPARE(gate->held(), 1);
-        std::thread releaser([gate] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            gate->release();
-        });
-        const auto join = qScopeGuard([&releaser] { releaser.join(); });
-        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        (void)printScreenAskingThrough(gate);
+        QCOMPARE(gate->held(), 1);
+        const std::jthread releaser = releasedSoon(gate);
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
         QCOMPARE(gate->held(), 0);
         QVERIFY(!gate->gaveUp());
@@ -553,6 +541,23 @@ private:
         QStringList names;
         for (int i = 0; i < box->count(); ++i) names << box->itemText(i);
         return names;
+    }
+    // Squint's Print button pressed, and the print screen shown while its
+    // list is held at the gate.
+    static QWidget* printScreenAskingThrough(const std::shared_ptr<PrinterGate>& gate) {
+        openScreen("Squint");
+        QWidget* print = requestPrintOf("Squint");
+        (void)QTest::qWaitFor([&gate] { return gate->held() == 1; });
+        return print;
+    }
+    // Lets the list go from another thread a moment after the test has gone
+    // on to its next step, which is under way, and waiting where it waits, by
+    // then.
+    [[nodiscard]] static std::jthread releasedSoon(const std::shared_ptr<PrinterGate>& gate) {
+        return std::jthread([gate] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            gate->release();
+        });
     }
     // Printers that keep the list until the test lets it go; released again
     // at the end of the test, whatever happens.

@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
+#include <optional>
 
 namespace ocu {
 namespace {
@@ -29,33 +30,20 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
-        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
-        if (box != nullptr && isChoiceOnly(widget)) {
-            const QStyleOptionComboBox field = asField(*box);
-            QProxyStyle::drawComplexControl(control, &field, painter, widget);
-            return;
-        }
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        std::optional<QStyleOptionComboBox> field;
+        QProxyStyle::drawComplexControl(control, asField(option, widget, &field), painter, widget);
     }
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override {
-        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
-        if (box != nullptr && isChoiceOnly(widget)) {
-            const QStyleOptionComboBox field = asField(*box);
-            return QProxyStyle::subControlRect(control, &field, part, widget);
-        }
-        return QProxyStyle::subControlRect(control, option, part, widget);
+        std::optional<QStyleOptionComboBox> field;
+        return QProxyStyle::subControlRect(control, asField(option, widget, &field), part, widget);
     }
 
     SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option, const QPoint& at,
                                      const QWidget* widget) const override {
-        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
-        if (box != nullptr && isChoiceOnly(widget)) {
-            const QStyleOptionComboBox field = asField(*box);
-            return QProxyStyle::hitTestComplexControl(control, &field, at, widget);
-        }
-        return QProxyStyle::hitTestComplexControl(control, option, at, widget);
+        std::optional<QStyleOptionComboBox> field;
+        return QProxyStyle::hitTestComplexControl(control, asField(option, widget, &field), at, widget);
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -87,10 +75,14 @@ public:
     }
 
 private:
-    static QStyleOptionComboBox asField(const QStyleOptionComboBox& box) {
-        QStyleOptionComboBox field = box;
-        field.editable = true;
-        return field;
+    // A choice-only box's option as an editable box's, made in `field`; any
+    // other option as it is (nothing made for the controls drawn most).
+    static const QStyleOptionComplex* asField(const QStyleOptionComplex* option, const QWidget* widget,
+                                              std::optional<QStyleOptionComboBox>* field) {
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (box == nullptr || !isChoiceOnly(widget)) return option;
+        field->emplace(*box).editable = true;
+        return &**field;
     }
 };
 

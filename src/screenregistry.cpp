@@ -4,7 +4,7 @@
 #include "paralytic/screens.h"
 #include "print/screens.h"
 #include "restrictive/screens.h"
-#include "shell/boxes.h"
+#include "shell/applicationstyle.h"
 #include "shell/navigator.h"
 #include "shell/screens.h"
 #include "tools/screens.h"
@@ -14,7 +14,7 @@
 namespace ocu {
 
 void registerAllScreens() {
-    useChoiceOnlyLook();
+    useApplicationStyle();
     Navigator& screens = Navigator::instance();
     registerShellScreens(screens);
     registerPrintScreens(screens);

@@ -14,10 +14,6 @@ namespace ocu {
 // and besides its items it can show a text only the program writes ("0").
 void makeChoiceOnly(QComboBox* box);
 
-// Makes the application's style the one that draws choice-only boxes; a run
-// sets it before its first window, so that no window is drawn twice.
-void useChoiceOnlyLook();
-
 // Shows the text in a choice-only box: the item of that text, or the text
 // alone when it is not one of the items.
 void showText(QComboBox* box, const QString& text);

@@ -2,7 +2,8 @@
 // The pictures the build drew ahead: those of the screens a run opens first,
 // each at the sizes in device pixels its screens show it, and each source's
 // own size, in the application's resources. A picture takes them where they
-// fit exactly and draws from its SVG otherwise.
+// fit exactly and draws from its SVG otherwise. The build keeps the picture
+// the style frames group boxes with too (shell/applicationstyle.h).
 //
 // Pixels are kept as a run holds them in memory (premultiplied ARGB, 32 bits
 // a pixel, in the byte order of the machine the build ran on, which is the

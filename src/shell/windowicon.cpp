@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <algorithm>
 #include <iterator>
 
@@ -20,13 +22,27 @@ const QIcon& scalableLogo() {
     return logo;
 }
 
+// The logo the build drew at that side, read as the PNG it is: left to
+// guess, Qt's image reader would load every image-format plugin to ask each
+// whether it reads the file.
+QPixmap drawnLogo(int side) {
+    const QString path = QStringLiteral(":/icons/logo-%1.png").arg(side);
+    QPixmap drawn;
+    if (QPixmapCache::find(path, &drawn)) return drawn;
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    drawn = QPixmap::fromImage(reader.read());
+    if (!drawn.isNull()) QPixmapCache::insert(path, drawn);
+    return drawn;
+}
+
 class LogoEngine : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         if (mode == QIcon::Normal && state == QIcon::Off && size.width() == size.height() &&
             std::find(std::begin(kDrawnSides), std::end(kDrawnSides), size.width()) != std::end(kDrawnSides)) {
-            QPixmap drawn;
-            if (drawn.load(QStringLiteral(":/icons/logo-%1.png").arg(size.width()))) return drawn;
+            const QPixmap drawn = drawnLogo(size.width());
+            if (!drawn.isNull()) return drawn;
         }
         return scalableLogo().pixmap(size, 1.0, mode, state);
     }

@@ -1,6 +1,7 @@
 // The screens a run opens first show the pictures the build drew for them,
 // and those are exactly the pictures' own drawing from their SVGs: laying out
-// and showing those screens parses no SVG. Runs at scale factor 1 and 2.
+// and showing those screens parses no SVG and reads no picture through Qt's
+// image readers. Runs at scale factor 1 and 2.
 
 #include <QApplication>
 #include <QPushButton>
@@ -59,6 +60,9 @@ private slots:
         shown += picturesOn(terms);
         QCOMPARE(shown.size(), 3);
         QCOMPARE(parsedSvgs(), 0);
+        // Nor is any picture read through Qt's image readers (the terms'
+        // group box frame among them).
+        QVERIFY(!imageFormatPluginLoaded());
 
         for (const Shown& picture : shown) {
             const QImage drawn = ocu::drawnPixels(picture.source, picture.pixels);

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "shell/windowicon.h"
+#include "support/screentest.h"
 
 namespace {
 
@@ -17,6 +18,15 @@ QImage argb(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QIm
 class WindowIconTest : public QObject {
     Q_OBJECT
 private slots:
+    // Runs first, before anything here has read a picture: the sizes the
+    // build drew are read as the PNGs they are, so a window system asking
+    // for them does not have every image-format plugin loaded.
+    void readsTheDrawnSizesWithoutImageFormatPlugins() {
+        const QIcon icon = ocu::windowIcon();
+        for (int side : {16, 32, 64, 128, 256}) QCOMPARE(icon.pixmap(QSize(side, side), 1.0).width(), side);
+        QVERIFY(!ocutest::imageFormatPluginLoaded());
+    }
+
     void showsTheLogoAsTheSvgEngineDrawsIt_data() {
         QTest::addColumn<int>("side");
         QTest::addColumn<int>("mode");

@@ -32,6 +32,10 @@ void closeAllScreens();
 // Lets screens closed by the navigator be destroyed now.
 void flushDeletes();
 
+// Whether the process has read a picture through Qt's image readers, which
+// load every image-format plugin the first time.
+bool imageFormatPluginLoaded();
+
 // Clicks into the box (it gains the focus as a user's click gives it),
 // then types the text key by key.
 void typeInto(QLineEdit* box, const QString& text);

@@ -4,19 +4,22 @@
 // picture they show at the size it has there, at device pixel ratios 1 and
 // 2, with the pictures' own drawing. Writes the drawings, and each source's
 // own size, under the names a run looks for, beside the resource list it
-// writes last, which names them.
+// writes last, which names them; and the picture the application's style
+// frames group boxes with, as Qt reads it.
 //
 //   ocuvance_draw_pictures folder/pictures.qrc
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPixmap>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
 
+#include "shell/applicationstyle.h"
 #include "shell/drawnpictures.h"
 #include "shell/navigator.h"
 #include "shell/picture.h"
@@ -80,6 +83,14 @@ int main(int argc, char* argv[]) {
                   [&] { return ocu::encodeDrawnPixels(ocu::drawSvg(source, pixels)); });
         }
         store(ocu::drawnSizeName(source), [&] { return ocu::encodeDrawnSize(ocu::svgDefaultSize(source)); });
+    }
+    // The picture the style frames group boxes with, as Qt reads it into a
+    // pixmap.
+    const QString frame = ocu::groupBoxFramePicture();
+    const QImage framePixels = QPixmap(frame).toImage();
+    if (!framePixels.isNull()) {
+        store(ocu::drawnPixelsName(frame, framePixels.size()), [&] { return ocu::encodeDrawnPixels(framePixels); });
+        store(ocu::drawnSizeName(frame), [&] { return ocu::encodeDrawnSize(framePixels.size()); });
     }
     if (failed) return 1;
 

@@ -56,6 +56,8 @@ private slots:
         const auto box = groupBox(true, QSize(300, 600));
         drawn(box.get(), 1);
         drawn(box.get(), 2);
+        // Repainted around two controls that paint themselves.
+        drawn(box.get(), 1, QRegion(0, 0, 300, 250) + QRegion(0, 250, 120, 350) + QRegion(200, 250, 100, 350));
         QCOMPARE(threadsInProcess(), before);
 
         // The platform's style alone shares the same drawing out.

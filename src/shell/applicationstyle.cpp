@@ -3,18 +3,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
-#include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstring>
 #include <optional>
 
 #include "shell/drawnpictures.h"
+#include "shell/guithreadpainting.h"
 
 namespace ocu {
 namespace {
@@ -22,77 +19,6 @@ namespace {
 const char* const kChoiceOnly = "ocuChoiceOnly";
 
 bool isChoiceOnly(const QWidget* widget) { return widget != nullptr && widget->property(kChoiceOnly).toBool(); }
-
-// Qt shares a fill of 96 rows of pixels or more out among the threads of a
-// drawing pool of its own, and waits for them. A tall group box's frame is
-// such a fill (a small picture stretched), most screens have several, and
-// handing them out and waiting took as long as drawing them: on a busy
-// two-core laptop each waits for the pool's threads to be given a core.
-// Drawn within clips of fewer rows, the frame's pixels are the same, and
-// come from this thread alone. (A scroll bar cannot be drawn so: the style
-// replaces the clip within it.)
-constexpr int kBandRows = 64;
-
-template <typename Draw>
-void drawClipped(QPainter* painter, const QRect& clip, Draw draw) {
-    painter->save();
-    painter->setClipRect(clip, Qt::IntersectClip);
-    draw();
-    painter->restore();
-}
-
-// Draws in bands of rows across `area`, the first band open upwards and the
-// last downwards, so that together they cover all there is.
-template <typename Draw>
-void drawInBands(QPainter* painter, const QRect& area, int bandRows, Draw draw) {
-    constexpr int kFar = INT_MAX / 4;
-    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
-        const int from = top == area.top() ? -kFar : top;
-        const int to = top + bandRows > area.bottom() ? kFar : top + bandRows;
-        drawClipped(painter, QRect(-kFar, from, 2 * kFar, to - from), draw);
-    }
-}
-
-// A window repaints a group box around the controls on it that paint
-// themselves whole (those filled with a colour of their own): what it
-// repaints is then many rectangles, and Qt counts each row of each. Drawn
-// within each rectangle in turn, a band of rows at a time.
-template <typename Draw>
-void drawPieceByPiece(QPainter* painter, const QRect& area, const QRegion& repainted, QPoint toDevice, Draw draw) {
-    const QRect deviceArea = area.translated(toDevice);
-    for (const QRect& piece : repainted) {
-        const QRect part = piece & deviceArea;
-        for (int top = part.top(); top <= part.bottom(); top += kBandRows) {
-            const QRect band(part.left(), top, part.width(), std::min(kBandRows, part.bottom() + 1 - top));
-            drawClipped(painter, band.translated(-toDevice), draw);
-        }
-    }
-}
-
-template <typename Draw>
-void drawOnThisThread(QPainter* painter, const QRect& area, Draw draw) {
-    const QPaintEngine* engine = painter->paintEngine();
-    const QTransform toDevice = painter->deviceTransform();
-    const qreal rowsPerUnit = std::abs(toDevice.m22());
-    if (engine->type() != QPaintEngine::Raster || toDevice.type() > QTransform::TxScale ||
-        area.height() * rowsPerUnit <= kBandRows) {
-        draw();
-        return;
-    }
-    const QRegion repainted = engine->systemClip();
-    if (repainted.rectCount() <= 1) {
-        drawInBands(painter, area, std::max(1, int(kBandRows / rowsPerUnit)), draw);
-        return;
-    }
-    // Pieces in device pixels are rectangles in the painter's own only
-    // where it is merely moved; at a scale, drawn as Qt draws it.
-    const QPoint offset(qRound(toDevice.dx()), qRound(toDevice.dy()));
-    if (toDevice.type() > QTransform::TxTranslate || QPointF(offset) != QPointF(toDevice.dx(), toDevice.dy())) {
-        draw();
-        return;
-    }
-    drawPieceByPiece(painter, area, repainted, offset, draw);
-}
 
 // Qt keeps a picture read from a file in its pixmap cache under a name made
 // of the file's path, time and size and the pixmap's kind (a pixmap, 0),
@@ -128,9 +54,9 @@ void handGroupBoxFrameToFusion() {
     if (!pixels.isNull()) QPixmapCache::insert(readPictureCacheName(source), QPixmap::fromImage(pixels));
 }
 
-// The platform's style, drawing the frames of group boxes in bands of rows
-// (above), and choice-only drop-downs as it draws an editable
-// one: a field filled with the box's Base colour beside
+// The platform's style, drawing group boxes' frames and scroll bars on this
+// thread alone (shell/guithreadpainting.h), and choice-only drop-downs as it
+// draws an editable one: a field filled with the box's Base colour beside
 // the arrow button, the text where a text line in that field would put it,
 // and the list dropped below the box. Drawn as a button, a drop-down would
 // shade the colour it is given; made editable, it would carry a text line, a
@@ -144,16 +70,25 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
         std::optional<QStyleOptionComboBox> field;
-        QProxyStyle::drawComplexControl(control, asField(option, widget, &field), painter, widget);
+        const QStyleOptionComplex* drawn = asField(option, widget, &field);
+        if (control == CC_ScrollBar && styleHint(SH_ScrollBar_Transient, option, widget, nullptr) == 0) {
+            // The style replaces the clip within a scroll bar, and fills it
+            // whole with its groove unless it fades in and out.
+            drawOpaqueOnThisThread(painter, option->rect, [&](QPainter* onto) {
+                QProxyStyle::drawComplexControl(control, drawn, onto, widget);
+            });
+        } else {
+            QProxyStyle::drawComplexControl(control, drawn, painter, widget);
+        }
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        const auto drawIt = [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); };
         if (element == PE_FrameGroupBox) {
-            drawOnThisThread(painter, option->rect, drawIt);
+            drawOnThisThread(painter, option->rect,
+                             [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
         } else {
-            drawIt();
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
     }
 

@@ -1,6 +1,7 @@
-// The application's style draws group boxes exactly as the platform's style
-// does, but from the GUI thread alone and from the pixels the build kept of
-// their frame, so that nothing is read through Qt's image readers.
+// The application's style draws group boxes and scroll bars exactly as the
+// platform's style does, but from the GUI thread alone, and group boxes from
+// the pixels the build kept of their frame, so that nothing is read through
+// Qt's image readers.
 //
 // The first two tests look at what the process has done so far (threads
 // started, plugins loaded): they run before anything else here draws.
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -20,14 +22,31 @@ using ocutest::imageFormatPluginLoaded;
 
 namespace {
 
+enum class Kind { GroupBox, TitledGroupBox, VerticalScrollBar, HorizontalScrollBar };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+namespace {
+
 qsizetype threadsInProcess() {
     return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
-std::unique_ptr<QGroupBox> groupBox(bool titled, QSize size) {
-    auto box = std::make_unique<QGroupBox>(titled ? QStringLiteral("Deviation") : QString());
-    box->resize(size);
-    return box;
+std::unique_ptr<QWidget> makeWidget(Kind kind, QSize size) {
+    std::unique_ptr<QWidget> widget;
+    if (kind == Kind::GroupBox || kind == Kind::TitledGroupBox) {
+        widget = std::make_unique<QGroupBox>(kind == Kind::TitledGroupBox ? QStringLiteral("Deviation") : QString());
+    } else {
+        auto bar = std::make_unique<QScrollBar>(kind == Kind::VerticalScrollBar ? Qt::Vertical : Qt::Horizontal);
+        bar->setRange(0, 400);
+        bar->setPageStep(60);
+        bar->setValue(130);
+        widget = std::move(bar);
+    }
+    widget->resize(size);
+    return widget;
 }
 
 std::unique_ptr<QStyle> platformStyle() {
@@ -51,19 +70,23 @@ class ApplicationStyleTest : public QObject {
 private slots:
     void initTestCase() { ocu::useApplicationStyle(); }
 
-    void drawsTallGroupBoxesOnThisThreadAlone() {
+    void drawsTallGroupBoxesAndScrollBarsOnThisThreadAlone() {
         const qsizetype before = threadsInProcess();
-        const auto box = groupBox(true, QSize(300, 600));
-        drawn(box.get(), 1);
-        drawn(box.get(), 2);
-        // Repainted around two controls that paint themselves.
+        const auto box = makeWidget(Kind::TitledGroupBox, QSize(300, 600));
+        const auto bar = makeWidget(Kind::VerticalScrollBar, QSize(16, 600));
+        for (QWidget* widget : {box.get(), bar.get()}) {
+            drawn(widget, 1);
+            drawn(widget, 2);
+            drawn(widget, 1, QRect(0, 100, widget->width(), 300));
+        }
+        // A group box repainted around two controls that paint themselves.
         drawn(box.get(), 1, QRegion(0, 0, 300, 250) + QRegion(0, 250, 120, 350) + QRegion(200, 250, 100, 350));
         QCOMPARE(threadsInProcess(), before);
 
         // The platform's style alone shares the same drawing out.
         const std::unique_ptr<QStyle> platform = platformStyle();
-        box->setStyle(platform.get());
-        drawn(box.get(), 1);
+        bar->setStyle(platform.get());
+        drawn(bar.get(), 1);
         QVERIFY(threadsInProcess() > before);
     }
 
@@ -77,29 +100,34 @@ private slots:
         QCOMPARE(frame.toImage(), read);
     }
 
-    void drawsGroupBoxesAsThePlatformStyleDoes_data() {
-        QTest::addColumn<bool>("titled");
+    void drawsAsThePlatformStyleDoes_data() {
+        QTest::addColumn<Kind>("kind");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("short") << false << QSize(200, 40);
-        QTest::newRow("one band and a row") << false << QSize(200, 65);
-        QTest::newRow("tall") << false << QSize(400, 700);
-        QTest::newRow("tall, titled") << true << QSize(300, 333);
+        QTest::newRow("short group box") << Kind::GroupBox << QSize(200, 40);
+        QTest::newRow("group box of one band and a row") << Kind::GroupBox << QSize(200, 65);
+        QTest::newRow("tall group box") << Kind::GroupBox << QSize(400, 700);
+        QTest::newRow("tall titled group box") << Kind::TitledGroupBox << QSize(300, 333);
+        QTest::newRow("short scroll bar") << Kind::VerticalScrollBar << QSize(14, 60);
+        QTest::newRow("tall scroll bar") << Kind::VerticalScrollBar << QSize(14, 517);
+        QTest::newRow("wide scroll bar") << Kind::HorizontalScrollBar << QSize(517, 16);
     }
-    void drawsGroupBoxesAsThePlatformStyleDoes() {
-        QFETCH(bool, titled);
+    void drawsAsThePlatformStyleDoes() {
+        QFETCH(Kind, kind);
         QFETCH(QSize, size);
         const std::unique_ptr<QStyle> platform = platformStyle();
-        const auto ours = groupBox(titled, size);
-        const auto theirs = groupBox(titled, size);
+        const auto ours = makeWidget(kind, size);
+        const auto theirs = makeWidget(kind, size);
         theirs->setStyle(platform.get());
         for (const qreal ratio : {1.0, 2.0, 1.5}) {
             QVERIFY2(drawn(ours.get(), ratio) == drawn(theirs.get(), ratio),
                      qPrintable(QStringLiteral("differs at device pixel ratio %1").arg(ratio)));
         }
-        // Part of it, as a window repaints it when a control on it changes:
-        // edges of bands fall inside the part.
-        const QRegion part = QRegion(0, 30, size.width(), size.height() / 3) + QRegion(10, size.height() / 2, 50, 90);
-        QVERIFY(drawn(ours.get(), 1, part) == drawn(theirs.get(), 1, part));
+        // Parts of it, as a window repaints them when something on or over
+        // it changes: edges of bands fall inside them.
+        const QRegion parts[] = {QRect(0, size.height() / 4, size.width(), size.height() / 2),
+                                 QRegion(0, 30, size.width(), size.height() / 3) +
+                                     QRegion(size.width() / 3, size.height() / 2, size.width() / 2, 90)};
+        for (const QRegion& part : parts) QVERIFY(drawn(ours.get(), 1, part) == drawn(theirs.get(), 1, part));
     }
 };
 

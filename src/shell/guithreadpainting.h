@@ -3,10 +3,10 @@
 //
 // Qt hands a fill of 96 rows of pixels or more to the threads of a drawing
 // pool of its own and waits for them. Tall group-box frames and scroll bars
-// are such fills, and handing them out and waiting took as long as drawing
-// them; on a busy two-core laptop each waits for the pool's threads to be
-// given a core. Drawn a few rows at a time, the pixels are the same and come
-// from the GUI thread alone. Elsewhere than on a screen (on paper, or at a
+// are such fills: handing them out and waiting made a work-up screen open a
+// third slower than drawing them here, and on a busy two-core laptop each
+// waits for the pool's threads to be given a core. Drawn a few rows at a
+// time, the pixels are the same and come from the GUI thread alone. Elsewhere than on a screen (on paper, or at a
 // scale that is no whole number) drawing goes as it would.
 
 #include <QRect>

@@ -41,7 +41,7 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         if (mode == QIcon::Normal && state == QIcon::Off && size.width() == size.height() &&
             std::find(std::begin(kDrawnSides), std::end(kDrawnSides), size.width()) != std::end(kDrawnSides)) {
-            const QPixmap drawn = drawnLogo(size.width());
+            QPixmap drawn = drawnLogo(size.width());
             if (!drawn.isNull()) return drawn;
         }
         return scalableLogo().pixmap(size, 1.0, mode, state);

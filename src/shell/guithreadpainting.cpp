@@ -11,8 +11,8 @@
 namespace ocu {
 namespace {
 
-// Well under the 96 rows from which Qt shares a fill out.
-constexpr int kBandRows = 64;
+// Qt shares a fill out from 96 rows.
+constexpr int kBandRows = 95;
 // Fewer for what is drawn into a picture: a scroll bar's outlines, drawn at
 // a scale, are filled as shapes of two runs of pixels a row.
 constexpr int kPictureBandRows = 32;
@@ -50,17 +50,32 @@ void drawInBands(QPainter* painter, const QRect& area, int bandRows, const std::
 // A window repaints a control around the controls on it that paint
 // themselves whole (those filled with a colour of their own): what it
 // repaints is then many rectangles, and Qt counts each row of each. Drawn
-// within each rectangle in turn, a band of rows at a time.
+// within a few of them at a time, fewer rows in all than a band (a taller
+// one on its own, a band at a time).
 void drawPieceByPiece(QPainter* painter, const QRect& area, const QRegion& repainted, QPoint toDevice,
                       const std::function<void()>& draw) {
     const QRect deviceArea = area.translated(toDevice);
+    QRegion gathered;
+    int gatheredRows = 0;
+    const auto drawGathered = [&] {
+        if (gathered.isEmpty()) return;
+        painter->save();
+        painter->setClipRegion(gathered.translated(-toDevice), Qt::IntersectClip);
+        draw();
+        painter->restore();
+        gathered = QRegion();
+        gatheredRows = 0;
+    };
     for (const QRect& piece : repainted) {
         const QRect part = piece & deviceArea;
         for (int top = part.top(); top <= part.bottom(); top += kBandRows) {
             const QRect band(part.left(), top, part.width(), std::min(kBandRows, part.bottom() + 1 - top));
-            drawClipped(painter, band.translated(-toDevice), draw);
+            if (gatheredRows + band.height() > kBandRows) drawGathered();
+            gathered += band;
+            gatheredRows += band.height();
         }
     }
+    drawGathered();
 }
 
 }  // namespace

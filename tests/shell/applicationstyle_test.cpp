@@ -104,7 +104,7 @@ private slots:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QSize>("size");
         QTest::newRow("short group box") << Kind::GroupBox << QSize(200, 40);
-        QTest::newRow("group box of one band and a row") << Kind::GroupBox << QSize(200, 65);
+        QTest::newRow("group box of one band and a row") << Kind::GroupBox << QSize(200, 96);
         QTest::newRow("tall group box") << Kind::GroupBox << QSize(400, 700);
         QTest::newRow("tall titled group box") << Kind::TitledGroupBox << QSize(300, 333);
         QTest::newRow("short scroll bar") << Kind::VerticalScrollBar << QSize(14, 60);

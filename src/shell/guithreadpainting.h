@@ -6,8 +6,9 @@
 // are such fills: handing them out and waiting made a work-up screen open a
 // third slower than drawing them here, and on a busy two-core laptop each
 // waits for the pool's threads to be given a core. Drawn a few rows at a
-// time, the pixels are the same and come from the GUI thread alone. Elsewhere than on a screen (on paper, or at a
-// scale that is no whole number) drawing goes as it would.
+// time, the pixels are the same and come from the GUI thread alone. On
+// paper, and wherever drawing a few rows at a time could change a pixel,
+// drawing goes as it would.
 
 #include <QRect>
 #include <functional>
